@@ -1,0 +1,95 @@
+#include "platform/host_file.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <utility>
+
+#include "platform/bytes.h"
+
+namespace tarvo::platform {
+
+HostFile::HostFile(int descriptor) : descriptor_(descriptor) {
+  // A file size limit or a reader that has left must be a failed write, not the program's end.
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+HostFile::~HostFile() {
+  const int error = errno;  // someone may be about to ask why an earlier call failed
+  if (descriptor_ >= 0) ::close(descriptor_);
+  errno = error;
+}
+
+std::optional<std::size_t> HostFile::read_at(std::int64_t offset, std::span<char> buffer) {
+  std::size_t done = 0;
+  while (done < buffer.size()) {
+    const auto count = pread(descriptor_, &buffer[done], buffer.size() - done, offset);
+    if (count < 0) return std::nullopt;
+    if (count == 0) break;
+    done += to_size(count);
+    offset += count;
+  }
+  return done;
+}
+
+bool HostFile::write_at(std::int64_t offset, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const auto count = pwrite(descriptor_, bytes.data(), bytes.size(), offset);
+    if (count <= 0) return false;
+    bytes.remove_prefix(to_size(count));
+    offset += count;
+  }
+  return true;
+}
+
+bool HostFile::write(std::string_view bytes) { return write_fully(descriptor_, bytes); }
+
+std::optional<std::int64_t> HostFile::size() {
+  struct stat status {};
+  if (fstat(descriptor_, &status) != 0) return std::nullopt;
+  return status.st_size;
+}
+
+bool HostFile::truncate(std::int64_t size) { return ftruncate(descriptor_, size) == 0; }
+
+bool HostFile::sync() { return fsync(descriptor_) == 0 || errno == EINVAL; }
+
+// On a file system without locks nobody can hold one, and work goes on as it would on DOS.
+bool HostFile::lock() { return flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
+
+bool HostFile::close() { return ::close(std::exchange(descriptor_, -1)) == 0; }
+
+std::unique_ptr<File> open_host_file(const std::string& path, int flags) {
+  const int descriptor = open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  if (descriptor < 0) return nullptr;
+  auto file = std::make_unique<HostFile>(descriptor);
+  struct stat status {};
+  if (fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+    errno = EISDIR;
+    return nullptr;
+  }
+  return file;
+}
+
+bool write_fully(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const auto count = ::write(descriptor, bytes.data(), bytes.size());
+    if (count > 0) {
+      bytes.remove_prefix(to_size(count));
+    } else if (count < 0 && (errno == EAGAIN || errno == EINTR)) {
+      pollfd output{.fd = descriptor, .events = POLLOUT, .revents = 0};
+      poll(&output, 1, -1);
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace tarvo::platform

@@ -1,0 +1,34 @@
+// The File on a POSIX descriptor. For use inside this layer.
+#pragma once
+
+#include "platform/file.h"
+
+namespace tarvo::platform {
+
+class HostFile : public File {
+ public:
+  // Owns the descriptor from now on.
+  explicit HostFile(int descriptor);
+  ~HostFile() override;
+  HostFile(const HostFile&) = delete;
+  HostFile& operator=(const HostFile&) = delete;
+
+  std::optional<std::size_t> read_at(std::int64_t offset, std::span<char> buffer) override;
+  bool write_at(std::int64_t offset, std::string_view bytes) override;
+  bool write(std::string_view bytes) override;
+  std::optional<std::int64_t> size() override;
+  bool truncate(std::int64_t size) override;
+  bool sync() override;
+  bool lock() override;
+  bool close() override;
+
+ private:
+  int descriptor_;
+};
+
+// Takes the flags of open(2). Never opens a directory and never waits for a pipe's other end.
+std::unique_ptr<File> open_host_file(const std::string& path, int flags);
+
+[[nodiscard]] bool write_fully(int descriptor, std::string_view bytes);
+
+}  // namespace tarvo::platform
