@@ -1,0 +1,123 @@
+// Adding, updating and deleting. Each is worked out in memory, and reaches the files through
+// flush_keys() only when all of it has succeeded.
+
+#include "platform/ascii.h"
+#include "recmgr/file_desc.h"
+#include "runtime/exit.h"
+#include "runtime/message.h"
+
+namespace tarvo {
+namespace {
+
+// Whether the key has an entry for the record in rec_buf, stored at `place`.
+bool find_rec(file_desc& pair, key_desc& key, Offset place) {
+  return key.KX_readidx(key.format().make_key(pair.rec_buf, place), true) &&
+         key.record_offset() == place;
+}
+
+bool repeats_unique_value(key_desc& key, std::span<const char> record) {
+  return !key.format().dup() && key.KX_readidx(key.format().make_key(record), true);
+}
+
+// The place freed last, else the end of the file. A damaged list may offer a living record's place.
+std::optional<Offset> new_rec(file_desc& pair) {
+  const auto place = pair.free_records.pop();
+  lock_rec(pair.fd);
+  if (place == nowhere) return pair.data.end_for(pair.rec_buf.size());
+  const bool is_free = place && pair.readdata(*place) && !find_rec(pair, pair.key.front(), *place);
+  return is_free ? place : std::nullopt;
+}
+
+void writedata(file_desc& pair, Offset place, std::span<const char> record) {
+  pair.data.write(place,
+                  std::string_view(record.data(), record.size()).substr(0, pair.rec_buf.size()));
+}
+
+// Reads the current record into rec_buf.
+bool fetch_current(file_desc& pair, const char* operation) {
+  key_desc& current = pair.current_key();
+  if (!pair.cur_val || pair.doffset == nowhere || !current.KX_readidx(*pair.cur_val, true)) {
+    return false;
+  }
+  if (current.record_offset() != pair.doffset) {
+    fatal(formatted("%s: fptr->offset=%d, offset=%d", operation, pair.doffset,
+                    current.record_offset()));
+  }
+  return pair.readdata(pair.doffset);
+}
+
+Status stage_add(file_desc& pair, std::span<const char> record, Offset& place) {
+  for (key_desc& key : pair.key) {
+    if (repeats_unique_value(key, record)) return IODUP;
+  }
+  place = new_rec(pair).value_or(nowhere);
+  if (place == nowhere) return IOERROR;
+  writedata(pair, place, record);
+  for (key_desc& key : pair.key) {
+    if (key.add_key(key.format().make_key(record, place), place) != IOGOOD) return IOERROR;
+  }
+  return IOGOOD;
+}
+
+Status stage_update(file_desc& pair, std::span<const char> record) {
+  if (!fetch_current(pair, "UPDREC")) return IOERROR;
+  for (key_desc& key : pair.key) {
+    if (!find_rec(pair, key, pair.doffset)) return IONOKEY;
+    const std::string old_value = key.format().make_key(pair.rec_buf, pair.doffset);
+    const std::string new_value = key.format().make_key(record, pair.doffset);
+    if (key.format().key_cmp(old_value, new_value) == 0) continue;
+    if (repeats_unique_value(key, record)) return IODUP;
+    if (key.del_key(old_value, pair.doffset) != IOGOOD ||
+        key.add_key(new_value, pair.doffset) != IOGOOD) {
+      return IOERROR;
+    }
+  }
+  writedata(pair, pair.doffset, record);
+  return IOGOOD;
+}
+
+Status stage_delete(file_desc& pair) {
+  if (!fetch_current(pair, "DELREC")) return IOERROR;
+  for (key_desc& key : pair.key) {
+    const std::string value = key.format().make_key(pair.rec_buf, pair.doffset);
+    if (const Status status = key.del_key(value, pair.doffset); status != IOGOOD) return status;
+  }
+  return pair.free_records.push(pair.doffset) ? IOGOOD : IOERROR;
+}
+
+// The frame of every change.
+Status change_with(file_desc& pair, auto stage) {
+  const FileLock lock(pair.fd, Access::write);
+  const Status status = pair.flush_keys(stage());
+  UNLOCK8(pair.fd);
+  return status;
+}
+
+}  // namespace
+
+Status ADDREC8(int fd, std::span<const char> record) {
+  file_desc& pair = check_fd(fd, "ADDREC8");
+  Offset place = nowhere;
+  const Status status = change_with(pair, [&] { return stage_add(pair, record, place); });
+  pair.cur_val.reset();
+  if (status == IOGOOD) pair.doffset = place;
+  return status;
+}
+
+Status UPDREC8(int fd, std::span<const char> record) {
+  file_desc& pair = check_fd(fd, "UPDREC8");
+  const Status status = change_with(pair, [&] { return stage_update(pair, record); });
+  if (status == IOGOOD) {
+    pair.cur_val = pair.current_key().format().make_key(record, pair.doffset);
+  } else {
+    show_message("writedata NOT done because stat was " + stat_name(status));
+  }
+  return status;
+}
+
+Status DELREC8(int fd) {
+  file_desc& pair = check_fd(fd, "DELREC8");
+  return change_with(pair, [&] { return stage_delete(pair); });
+}
+
+}  // namespace tarvo

@@ -1,0 +1,59 @@
+// An open pair of files, and the table of them.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "recmgr/btree.h"
+#include "recmgr/header.h"
+#include "recmgr/recmgr.h"
+
+namespace tarvo {
+
+struct file_desc {
+  file_desc(int descriptor, int reclen);
+  file_desc(const file_desc&) = delete;
+  file_desc& operator=(const file_desc&) = delete;
+
+  key_desc& current_key() { return key[to_size(cur_key)]; }
+  // Reads the record at that place into rec_buf.
+  [[nodiscard]] bool readdata(Offset place) { return data.read(place, rec_buf); }
+  // Ends a change: writes all that is staged when `status` is IOGOOD, and none of it otherwise.
+  [[nodiscard]] Status flush_keys(Status status);
+
+  const int fd;
+  StagedFile data;
+  StagedFile index;
+  FreeList free_records;
+  std::vector<key_desc> key;
+  std::string rec_buf;
+
+  // Only the current key ever has a position, so the pair keeps it.
+  int cur_key = 0;
+  std::optional<std::string> cur_val;
+  bool exact = false;
+  Offset doffset = nowhere;  // the current record
+};
+
+// The entry of a descriptor; null where no pair is open.
+using FileTable = std::array<std::unique_ptr<file_desc>, MAX_FILES>;
+FileTable& KX_fd();
+
+// The open pair. Ends the program, naming the operation, when there is none.
+file_desc& check_fd(int fd, const char* operation);
+
+// Brackets an operation with the locking hooks.
+class FileLock {
+ public:
+  FileLock(int fd, Access access) : fd_(fd), access_(access) { lock_file(fd, access); }
+  ~FileLock() { unlock_file(fd_, access_); }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+ private:
+  int fd_;
+  Access access_;
+};
+
+}  // namespace tarvo
