@@ -1,0 +1,268 @@
+#include "help/help_pair.h"
+
+#include <utility>
+
+#include "platform/screen.h"
+#include "platform/signals.h"
+#include "runtime/draw.h"
+#include "runtime/keys.h"
+#include "runtime/message.h"
+#include "runtime/text.h"
+
+namespace tarvo {
+namespace {
+
+constexpr int ndx_size = 6;
+constexpr int tolerated_waste = 40;
+
+std::string encode_ndx(help_ndx ndx) {
+  std::string bytes(ndx_size, '\0');
+  store(bytes, 0, ndx.offset);
+  store(bytes, sizeof ndx.offset, ndx.length);
+  return bytes;
+}
+
+// Takes the reason from the call that has just failed, unless it merely met the end of the file.
+bool report_failure(const char* operation, const char* step, bool has_reason = true) {
+  const int reason = has_reason ? platform::last_error().value() : 0;
+  show_message(formatted("%s() : %s Failed (%d)", operation, step, reason));
+  return false;
+}
+
+std::optional<std::int64_t> fsize(int handle) {
+  const auto size = recfile_file(handle).size();
+  if (!size) show_message("fsize() : Error Getting Status On Index File");
+  return size;
+}
+
+// Up to `size` bytes of an entry, from `skip` bytes into it; a failure unless there are `at_least`.
+std::optional<std::string> read_part(int handle, const char* operation, help_ndx ndx, int skip,
+                                     int size, int at_least) {
+  const auto file_size = fsize(handle);
+  if (!file_size) return std::nullopt;
+  if (ndx.offset >= *file_size) {
+    show_message(formatted("%s() : Help Does Not Exist", operation));
+    return std::nullopt;
+  }
+  std::string bytes(to_size(size), '\0');
+  const auto count = recfile_file(handle).read_at(std::int64_t{ndx.offset} + skip, bytes);
+  if (!count || *count < to_size(at_least)) {
+    report_failure(operation, ndx.offset < 0 ? "Seek" : "Read", !count);
+    return std::nullopt;
+  }
+  return bytes.substr(0, *count);
+}
+
+int waste_after_replacing(int help_waste, int text_length) {
+  if (help_waste >= tolerated_waste) return help_waste;
+  help_waste = text_length >= tolerated_waste ? tolerated_waste + 1 : help_waste + text_length;
+  return help_waste < tolerated_waste ? help_waste + help_header_size : help_waste;
+}
+
+}  // namespace
+
+bool help_prompt(HelpPrompt kind) {
+  const bool offers_creation = kind == HelpPrompt::not_found;
+  const ScopedWindow line(message_row, 1, 1, screen_cols);
+  print_padded(
+      1, 1, ATTR_REVERSE, screen_cols,
+      offers_creation
+          ? " ERROR:  Help Message Not Found, F10 To Create         Press <CR> To Continue"
+          : " ERROR:  Unable To Create Help File                    Press <CR> To Continue");
+  for (;;) {
+    const int key = get_key();
+    if (key == KENTER || (key == KF10 && offers_creation)) return key == KF10;
+  }
+}
+
+void report_truncation() {
+  show_message(formatted("Cannot Read More Than %d Bytes, Read Truncated", longest_help_text));
+}
+
+bool HelpPair::open_files(RecfileMode text_mode) {
+  hlp_fd_ = recfile_open(base_ + ".HLP", text_mode, help_header_size);
+  if (hlp_fd_ == no_recfile) return false;
+  ndx_fd_ = recfile_open(base_ + ".NDX", RecfileMode::create_if_missing, ndx_size);
+  return ndx_fd_ != no_recfile;
+}
+
+void HelpPair::close_files() {
+  recfile_close(std::exchange(hlp_fd_, no_recfile));
+  recfile_close(std::exchange(ndx_fd_, no_recfile));
+}
+
+bool HelpPair::open_help(int topic) {
+  if (open_files(RecfileMode::existing)) {
+    const auto count = help_count();
+    return count && (*count >= 0 || build_help_ndx());
+  }
+  if (hlp_fd_ == no_recfile) {
+    if (!help_prompt(HelpPrompt::not_found)) return false;
+    if (create()) return add_help(topic);
+  }
+  help_prompt(HelpPrompt::cannot_create);
+  return false;
+}
+
+bool HelpPair::create() {
+  return open_files(RecfileMode::create_if_missing) && recfile_file(ndx_fd_).truncate(0) &&
+         recfile_file(ndx_fd_).write_at(0, encode_ndx({}));
+}
+
+void HelpPair::close_help() {
+  if (read_ndx_ctl() > tolerated_waste) compact();
+  close_files();
+}
+
+// -1 when not even the control record is there.
+std::optional<int> HelpPair::help_count() const {
+  const auto size = fsize(ndx_fd_);
+  if (!size) return std::nullopt;
+  return static_cast<int>(std::min<std::int64_t>(*size / ndx_size - 1, INT16_MAX));
+}
+
+std::optional<help_ndx> HelpPair::read_ndx(int topic) const {
+  if (topic > help_count().value_or(-1)) return std::nullopt;
+  std::string bytes(ndx_size, '\0');
+  recfile_read(ndx_fd_, topic, bytes);
+  return help_ndx{load<std::int32_t>(bytes), load<std::int16_t>(bytes, sizeof(std::int32_t))};
+}
+
+void HelpPair::write_ndx(int topic, help_ndx ndx) const {
+  recfile_write(ndx_fd_, topic, encode_ndx(ndx));
+}
+
+// Record 0 holds the waste count in place of a length.
+int HelpPair::read_ndx_ctl() const { return read_ndx(0).value_or(help_ndx{}).length; }
+
+void HelpPair::write_ndx_ctl(int help_waste) const {
+  write_ndx(0, {0, static_cast<std::int16_t>(help_waste)});
+}
+
+std::optional<help_hdr> HelpPair::read_hdr(help_ndx ndx) const {
+  const auto bytes = read_part(hlp_fd_, "read_hdr", ndx, 0, help_header_size, help_header_size);
+  if (!bytes) return std::nullopt;
+  return decode_hdr(*bytes);
+}
+
+std::optional<std::string> HelpPair::read_help(help_ndx ndx) const {
+  const bool too_long = ndx.length > longest_help_text + 1;
+  if (too_long) report_truncation();
+  auto text = read_part(hlp_fd_, "read_help", ndx, help_header_size,
+                        too_long ? longest_help_text : ndx.length, 1);
+  if (text && too_long) *text += form_feed;
+  return text;
+}
+
+std::optional<HelpEntry> HelpPair::read_entry(int topic, help_ndx ndx) const {
+  const auto header = read_hdr(ndx);
+  const auto text = header ? read_help(ndx) : std::nullopt;
+  if (!text) return std::nullopt;
+  return HelpEntry{topic, ndx, *header, *text};
+}
+
+bool HelpPair::write_hdr(const HelpEntry& entry) const {
+  return recfile_file(hlp_fd_).write_at(entry.ndx.offset, encode_hdr(entry.header)) ||
+         report_failure("write_hdr", "Write");
+}
+
+bool HelpPair::write_help(const HelpEntry& entry) const {
+  return recfile_file(hlp_fd_).write_at(entry.ndx.text_pos(), entry.text) ||
+         report_failure("write_help", "Write");
+}
+
+// The index learns of an entry only when all of it is there.
+bool HelpPair::append_entry(HelpEntry& entry) const {
+  const auto end = fsize(hlp_fd_);
+  if (!end) return false;
+  if (*end > INT32_MAX) return report_failure("write_hdr", "Seek", false);
+  entry.ndx = {static_cast<std::int32_t>(*end), static_cast<std::int16_t>(entry.text.size())};
+  if (!write_hdr(entry) || !write_help(entry)) {
+    // Half an entry would put a later rebuilding of the index out of step.
+    static_cast<void>(recfile_file(hlp_fd_).truncate(*end));
+    return false;
+  }
+  write_ndx(entry.topic, entry.ndx);
+  return true;
+}
+
+bool HelpPair::add_help(int topic) const {
+  const auto count = help_count();
+  if (!count) return false;
+  for (int next = *count + 1; next <= topic; ++next) {
+    HelpEntry entry{.topic = next, .text = "\r\n\f"};
+    if (!append_entry(entry)) return false;
+  }
+  return true;
+}
+
+bool HelpPair::store_help(HelpEntry& entry, std::string_view text) const {
+  HelpEntry edited = entry;
+  edited.text = std::string(text) + form_feed;
+  if (!append_entry(edited)) return false;
+  write_ndx_ctl(waste_after_replacing(std::max(read_ndx_ctl(), 0), length(entry.text)));
+  entry = std::move(edited);
+  return true;
+}
+
+// Every entry in the file becomes a topic, in the order in which they lie.
+bool HelpPair::build_help_ndx() const {
+  const ScopedWindow notice(9, 24, 5, 32);
+  clear_window(ATTR_REVERSE, ' ');
+  box_window(double_line, ATTR_REVERSE);
+  print_at(3, 4, ATTR_BLINK_REVERSE, "Building Help Index . . . ");
+  refresh_screen();
+  platform::show_screen();
+
+  constexpr std::size_t largest_file = std::size_t{64} << 20;
+  const auto entries = platform::read_file(base_ + ".HLP", largest_file);
+  if (!entries) return report_failure("read_help", "Read");
+  std::string index = encode_ndx({});
+  for (std::size_t start = 0, end = 0;
+       (end = entries->find(form_feed, start + help_header_size)) != std::string::npos;
+       start = end + 1) {
+    const std::size_t size = std::min<std::size_t>(end + 1 - start - help_header_size, INT16_MAX);
+    index += encode_ndx({static_cast<std::int32_t>(start), static_cast<std::int16_t>(size)});
+  }
+  if (recfile_file(ndx_fd_).write_at(0, index)) return true;
+  static_cast<void>(recfile_file(ndx_fd_).truncate(0));  // so that the next opening tries again
+  return help_prompt(HelpPrompt::cannot_create);
+}
+
+bool HelpPair::copy_entries(const std::string& text_name, const std::string& index_name) const {
+  const auto texts = platform::open_file(text_name, platform::Open::overwrite);
+  const auto index = platform::open_file(index_name, platform::Open::overwrite);
+  const auto count = help_count();
+  if (!texts || !index || !count) return report_failure("write_help", "Write");
+
+  std::string records = encode_ndx({});
+  std::int32_t offset = 0;
+  for (int topic = 1; topic <= *count; ++topic) {
+    const help_ndx old = read_ndx(topic).value_or(help_ndx{});
+    const int size = help_header_size + std::max<int>(old.length, 0);
+    const auto entry = read_part(hlp_fd_, "read_help", old, 0, size, size);
+    if (!entry) return false;
+    if (!texts->write(*entry)) return report_failure("write_help", "Write");
+    records += encode_ndx({offset, old.length});
+    offset += size;
+  }
+  return (index->write(records) && texts->sync() && index->sync()) ||
+         report_failure("write_help", "Write");
+}
+
+void HelpPair::compact() {
+  const std::string new_texts = base_ + ".ohf";
+  const std::string new_index = base_ + ".onf";
+  if (copy_entries(new_texts, new_index)) {
+    const platform::SignalsHeld held;
+    // The old index is of no use with the new texts, whereas a missing one is rebuilt exactly.
+    if (platform::rename_file(new_texts, base_ + ".hlp") &&
+        !platform::rename_file(new_index, base_ + ".ndx")) {
+      platform::remove_file(base_ + ".ndx");
+    }
+  }
+  platform::remove_file(new_texts);
+  platform::remove_file(new_index);
+}
+
+}  // namespace tarvo
