@@ -1,0 +1,4 @@
+#include "maint/forms.h"
+#include "maint/maint.h"
+
+int main() { tarvo::maint::log_main(tarvo::maint::guide_form); }
