@@ -1,0 +1,3 @@
+#include "menus/suite.h"
+
+int main() { tarvo::menus::shell_main(tarvo::menus::vital_menu); }
