@@ -1,0 +1,3 @@
+#include "tree/tree.h"
+
+int main() { tarvo::tree::tree_main(); }

@@ -1,0 +1,50 @@
+#include "tree/tree.h"
+
+#include "menus/devices.h"
+#include "tree/entry.h"
+#include "tree/listing_file.h"
+#include "tree/output.h"
+#include "tree/screens.h"
+
+namespace tarvo::tree {
+namespace {
+
+enum Item { display_item = 1, print_item, write_item, overview_item, quit_item };
+
+constexpr std::string_view items[] = {" &Display TVOREE     ", " &Print TVOREE       ",
+                                      " &Write TVOREE       ", " &System Overview    ",
+                                      " &Quit               "};
+
+// False when the run has gone back to the menu.
+bool compile_and_write(Run& run) {
+  constexpr int least_free_bytes = 100;
+  select_source_drive(run);
+  select_target_drive(run);
+  const bool has_room = menus::drive_free_bytes(run.target_drive) >= least_free_bytes;
+  return (has_room || free_space_warning(run)) && enter_user_id(run) && compile_tree(run);
+}
+
+}  // namespace
+
+void tree_main() {
+  Run run;
+  menus::menu_main([&run] { tree_menu(run); });
+}
+
+void tree_menu(Run& run) {
+  draw_menu_screen();
+  switch (menus::choose({3, 2}, items, menus::reverse_bar)) {
+    case display_item:
+      if (compile_and_write(run)) display_tree(run);
+      break;
+    case print_item:
+      if (compile_and_write(run)) print_tree(run);
+      break;
+    case write_item: compile_and_write(run); break;
+    case overview_item: menus::show_overview(); break;
+    case quit_item: menus::exit_screen();
+    default: break;
+  }
+}
+
+}  // namespace tarvo::tree
