@@ -2,7 +2,6 @@
 
 #include <bitset>
 #include <list>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -32,18 +31,14 @@ enum Flag {
   W_STATUS_NEW = 0x10,  // its status line is not on the screen yet
 };
 
-struct Contents {
-  std::vector<Row> cells;
-  std::optional<Row> status_line;
-};
-
-// A window without W_NEW is on the screen exactly as its contents say. That is why no copy of the
+// A window without W_NEW is on the screen exactly as its cells say. That is why no copy of the
 // screen is needed: what a row shows now can be composed just like what it must show.
 struct window {
   int top = 0;  // screen row and column, from 0
   int left = 0;
   Extent extent;
-  std::shared_ptr<Contents> contents;  // a moved window shares them with what it leaves behind
+  std::vector<Row> cells;
+  std::optional<Row> status_line{};
   win_pos* pos = nullptr;
   int flags = 0;
 
@@ -67,8 +62,8 @@ std::optional<int> cached_row;
 std::bitset<screen_cols> stored_cols;
 
 Row* line_of(window& w, int row) {
-  if (row == status_row) return w.contents->status_line ? &*w.contents->status_line : nullptr;
-  return row >= 1 && row <= w.extent.rows ? &w.contents->cells[to_size(row - 1)] : nullptr;
+  if (row == status_row) return w.status_line ? &*w.status_line : nullptr;
+  return row >= 1 && row <= w.extent.rows ? &w.cells[to_size(row - 1)] : nullptr;
 }
 
 void alloc_window(Stack::iterator before, const window& w) {
@@ -93,7 +88,7 @@ void remember_position(const window& w) {
 }
 
 void lay_row(const window& w, int row, Row& image) {
-  const Row& cells = w.contents->cells[to_size(row - w.top)];
+  const Row& cells = w.cells[to_size(row - w.top)];
   for (int col = std::max(w.left, 0); col < std::min(w.left + w.extent.cols, screen_cols); ++col) {
     image[to_size(col)] = cells[to_size(col - w.left)];
   }
@@ -112,9 +107,9 @@ void compose_row(int row) {
       if (!w.has(W_NEW)) lay_row(w, row, old_image);
       if (!w.has(W_CLOSING)) lay_row(w, row, new_image);
     }
-    if (row == status_screen_row && w.contents->status_line) {
-      if (!w.has(W_NEW) && !w.has(W_STATUS_NEW)) old_image = *w.contents->status_line;
-      if (!w.has(W_CLOSING)) new_image = *w.contents->status_line;
+    if (row == status_screen_row && w.status_line) {
+      if (!w.has(W_NEW) && !w.has(W_STATUS_NEW)) old_image = *w.status_line;
+      if (!w.has(W_CLOSING)) new_image = *w.status_line;
     }
   }
   for (int col = 0; col < screen_cols; ++col) {
@@ -135,9 +130,7 @@ void open_window(int row, int col, int rows, int cols) {
   }
   flush_row();
   const Extent extent{std::clamp(rows, 0, window_rows), std::clamp(cols, 0, screen_cols)};
-  auto contents = std::make_shared<Contents>();
-  contents->cells.resize(to_size(extent.rows));
-  alloc_window(windows.end(), {row - 1, col - 1, extent, std::move(contents)});
+  alloc_window(windows.end(), {row - 1, col - 1, extent, std::vector<Row>(to_size(extent.rows))});
 }
 
 void open_window_at(int row, int col, int rows, int cols, win_pos& pos) {
@@ -193,14 +186,13 @@ void renew_window() {
   if (windows.empty() || output_deferred) return;
   flush_row();
   clone_window(std::next(cur_win));
-  cur_win->contents = std::make_shared<Contents>(*cur_win->contents);
 }
 
 Extent window_extent() { return windows.empty() ? Extent{} : cur_win->extent; }
 
 bool make_status_line() {
-  if (windows.empty() || cur_win->contents->status_line) return false;
-  cur_win->contents->status_line = blank_row;
+  if (windows.empty() || cur_win->status_line) return false;
+  cur_win->status_line = blank_row;
   cur_win->flags |= W_STATUS_NEW;
   if (cur_win->has(W_NEW)) return false;
   status_added = true;

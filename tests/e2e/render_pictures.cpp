@@ -35,7 +35,8 @@ void draw_run(const PtyProgram& screen, int row, int first, int end, std::string
   for (int col = first; col < end; ++col) {
     const int start = col;
     std::string word;
-    for (; col < end && screen.glyph(row, col) != " "; ++col) word += escaped(screen.glyph(row, col));
+    for (; col < end && screen.glyph(row, col) != " "; ++col)
+      word += escaped(screen.glyph(row, col));
     if (word.empty()) continue;
     texts += formatted("<text x='%d' y='%d' textLength='%d' fill='#%s'>%s</text>\n",
                        (start - 1) * cell_width, row * cell_height - 4, (col - start) * cell_width,
@@ -48,15 +49,18 @@ void save(const PtyProgram& screen, const std::filesystem::path& path) {
   std::string texts;
   for (int row = 1; row <= screen.rows(); ++row) {
     for (int first = 1, end = 1; first <= platform::screen_cols; first = end) {
-      while (end <= platform::screen_cols && screen.attr(row, end) == screen.attr(row, first)) ++end;
+      while (end <= platform::screen_cols && screen.attr(row, end) == screen.attr(row, first))
+        ++end;
       draw_run(screen, row, first, end, backgrounds, texts);
     }
   }
-  std::ofstream(path) << formatted("<svg xmlns='http://www.w3.org/2000/svg' width='%d' height='%d'>\n",
-                                   platform::screen_cols * cell_width, screen.rows() * cell_height)
-                      << "<g shape-rendering='crispEdges'>\n" << backgrounds << "</g>\n"
-                      << "<g font-family='DejaVu Sans Mono,Menlo,Consolas,monospace' font-size='16.6'>\n"
-                      << texts << "</g>\n</svg>\n";
+  std::ofstream(path)
+      << formatted("<svg xmlns='http://www.w3.org/2000/svg' width='%d' height='%d'>\n",
+                   platform::screen_cols * cell_width, screen.rows() * cell_height)
+      << "<g shape-rendering='crispEdges'>\n"
+      << backgrounds << "</g>\n"
+      << "<g font-family='DejaVu Sans Mono,Menlo,Consolas,monospace' font-size='16.6'>\n"
+      << texts << "</g>\n</svg>\n";
 }
 
 }  // namespace
@@ -73,11 +77,14 @@ int main(int argc, char** argv) {
 
   PtyProgram suite({TARVO_BIN_DIR "/tarvo"});
   save(suite.wait_for("Esc To EXIT"), folder / "menu.svg");
-  suite.type("cm").wait_for(" SELECT ").type(
-      "aOkafor\rGrace\rn\rHarbour Printing\r12 Wharf Road\rUnit 4\rPortland\rme\r04101\rUSA\r"
-      "5550123456\r5550123457\rPrinting\rPrints our letterhead\rAsk for the trade rate\r"
-      "Lindqvist\rTomas\r\rLindqvist & Daughter\r310 Elm Street\rSecond Floor\rAlbany\rny\r12207\r"
-      "USA\r5550198765\r5550198766\rLegal advice\rDrew up the lease\rIn on Tuesd");
+  suite.type("cm")
+      .wait_for(" SELECT ")
+      .type(
+          "aOkafor\rGrace\rn\rHarbour Printing\r12 Wharf Road\rUnit 4\rPortland\rme\r04101\rUSA\r"
+          "5550123456\r5550123457\rPrinting\rPrints our letterhead\rAsk for the trade rate\r"
+          "Lindqvist\rTomas\r\rLindqvist & Daughter\r310 Elm Street\rSecond "
+          "Floor\rAlbany\rny\r12207\r"
+          "USA\r5550198765\r5550198766\rLegal advice\rDrew up the lease\rIn on Tuesd");
   save(suite.wait_for("In on Tuesd_"), folder / "form.svg");
   suite.type("ays\r").wait_for(21, 77, "3").type("{Esc}").wait_for(" SELECT ").type("x");
   suite.wait_for("Compact Edition").type("cl").wait_for(" SELECT ").type("ps");

@@ -54,6 +54,14 @@ TEST_F(Windows, RememberWhereTheyWereMovedUnlessThatIsOffTheScreen) {
   EXPECT_EQ(open_and_move(0, 0), place(5, 5));
 }
 
+TEST_F(Windows, OneThatIsDrawnIntoAfterAMoveLeavesNothingBehind) {
+  const ScopedWindow window(1, 1, 1, 3);
+  print_at(1, 1, ATTR_NORMAL, "abc");
+  move_window(0, 1);
+  print_at(1, 1, ATTR_NORMAL, "...");
+  EXPECT_EQ(composed().at(1, 1, 5), ".....");
+}
+
 TEST_F(Windows, ALowerOneCanBeSelectedAndRaised) {
   win_pos lower;
   win_pos upper;
