@@ -256,9 +256,9 @@ void HelpPair::compact() {
   if (copy_entries(new_texts, new_index)) {
     const platform::SignalsHeld held;
     // The old index is of no use with the new texts, whereas a missing one is rebuilt exactly.
-    if (platform::rename_file(new_texts, base_ + ".hlp") &&
-        !platform::rename_file(new_index, base_ + ".ndx")) {
-      platform::remove_file(base_ + ".ndx");
+    if (platform::rename_file(new_texts, base_ + ".HLP") &&
+        !platform::rename_file(new_index, base_ + ".NDX")) {
+      platform::remove_file(base_ + ".NDX");
     }
   }
   platform::remove_file(new_texts);
