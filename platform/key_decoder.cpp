@@ -74,6 +74,9 @@ Key ascii_key(char c) {
 
 bool opens_sequence(std::optional<char> c) { return c == '[' || c == 'O'; }
 
+// Tells a terminal's late answer to some other program from Alt-] or Alt-P.
+bool opens_answer(char c) { return is_digit(c) || c == '>' || c == '!'; }
+
 }  // namespace
 
 KeyDecoder::KeyDecoder(Source source, KeySequences terminal_keys)
@@ -130,6 +133,8 @@ std::optional<Input> KeyDecoder::after_escape() {
   std::string sequence{esc, *second};
   if (opens_sequence(second)) {
     sequence = control_sequence(*second);
+  } else if ((second == ']' || second == 'P') && opens_answer(peek().value_or(0))) {
+    skip_answer();
   } else {
     character(*second);  // Alt with a character, which may have more bytes
   }
@@ -148,6 +153,12 @@ std::string KeyDecoder::control_sequence(char introducer) {
     if (c >= '@' || c == '$') break;
   }
   return sequence;
+}
+
+// An answer ends with BEL, or with Esc and a backslash.
+void KeyDecoder::skip_answer() {
+  while (to_byte(peek().value_or(0)) >= ' ') take();
+  if (take() == esc && peek() == '\\') take();
 }
 
 std::optional<Input> KeyDecoder::mouse_report(const std::string& sequence) {

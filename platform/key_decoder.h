@@ -34,6 +34,7 @@ class KeyDecoder {
   Key character(char first);
   std::optional<Input> after_escape();
   std::string control_sequence(char introducer);
+  void skip_answer();
   std::optional<Input> mouse_report(const std::string& sequence);
 
   Source source_;

@@ -20,7 +20,6 @@ namespace {
 termios found_modes;
 std::array<char, 256> farewell_bytes;
 std::size_t farewell_size = 0;
-volatile std::sig_atomic_t taken = 0;
 volatile std::sig_atomic_t disturbed = 0;
 
 // The disturbing signals are let in only while waiting, so that none is missed.
@@ -28,11 +27,10 @@ sigset_t mask_while_waiting;
 
 [[noreturn]] void terminal_gone() { std::_Exit(EXIT_FAILURE); }
 
+// Also while the terminal is lent out: a child that the same signal has ended may have left it raw.
 void end_by_signal(int signal) {
-  if (taken != 0) {
-    [[maybe_unused]] const auto sent = ::write(STDOUT_FILENO, farewell_bytes.data(), farewell_size);
-    tcsetattr(STDIN_FILENO, TCSANOW, &found_modes);
-  }
+  [[maybe_unused]] const auto sent = ::write(STDOUT_FILENO, farewell_bytes.data(), farewell_size);
+  tcsetattr(STDIN_FILENO, TCSANOW, &found_modes);
   std::signal(signal, SIG_DFL);
   std::raise(signal);
 }
@@ -78,13 +76,9 @@ void take(std::string_view farewell) {
   modes.c_cc[VMIN] = 1;
   modes.c_cc[VTIME] = 0;
   tcsetattr(STDIN_FILENO, TCSANOW, &modes);
-  taken = 1;
 }
 
-void give_back() {
-  tcsetattr(STDIN_FILENO, TCSANOW, &found_modes);
-  taken = 0;
-}
+void give_back() { tcsetattr(STDIN_FILENO, TCSANOW, &found_modes); }
 
 Event wait(std::optional<std::chrono::milliseconds> limit) {
   if (disturbed == 0) {

@@ -47,18 +47,41 @@ TEST_F(Terminal, ShowsAFramedScreenOnEveryKindOfTerminal) {
 }
 
 TEST_F(Terminal, KeysArriveAsThePcsUnderEveryTerm) {
-  const std::pair<const char*, const char*> keys[] = {
-      {"\x1b[A", "48 00"},     {"\x1bOB", "50 00"},     {"\x1b[C", "4D 00"},
-      {"\x1bOD", "4B 00"},     {"\x1b[H", "47 00"},     {"\x1b[1~", "47 00"},
-      {"\x1bOF", "4F 00"},     {"\x1b[4~", "4F 00"},    {"\x1b[5~", "49 00"},
-      {"\x1b[6~", "51 00"},    {"\x1b[2~", "52 00"},    {"\x1b[3~", "53 00"},
-      {"\x1bOP", "3B 00"},     {"\x1b[[B", "3C 00"},    {"\x1b[13~", "3D 00"},
-      {"\x1bOS", "3E 00"},     {"\x1b[[E", "3F 00"},    {"\x1b[17~", "40 00"},
-      {"\x1b[20~", "43 00"},   {"\x7f", "0E 08"},       {"\b", "0E 08"},
-      {"\r", "1C 0D"},         {"\x03", "2E 03"},       {"\x1a", "2C 1A"},
-      {"\x13", "1F 13"},       {"\x1bx", "00 00"},      {"\x1b[1;5D", "00 00"},
-      {"\x1b[99;7z", "00 00"}, {"\x1b\x1b[A", "00 00"}, {"é", "00 82"},
-      {"日", "00 00"},         {"\x1b", "01 1B"},       {"\x1b[Z", "0F 00"}};
+  const std::pair<const char*, const char*> keys[] = {{"\x1b[A", "48 00"},
+                                                      {"\x1bOB", "50 00"},
+                                                      {"\x1b[C", "4D 00"},
+                                                      {"\x1bOD", "4B 00"},
+                                                      {"\x1b[H", "47 00"},
+                                                      {"\x1b[1~", "47 00"},
+                                                      {"\x1bOF", "4F 00"},
+                                                      {"\x1b[4~", "4F 00"},
+                                                      {"\x1b[5~", "49 00"},
+                                                      {"\x1b[6~", "51 00"},
+                                                      {"\x1b[2~", "52 00"},
+                                                      {"\x1b[3~", "53 00"},
+                                                      {"\x1bOP", "3B 00"},
+                                                      {"\x1b[[B", "3C 00"},
+                                                      {"\x1b[13~", "3D 00"},
+                                                      {"\x1bOS", "3E 00"},
+                                                      {"\x1b[[E", "3F 00"},
+                                                      {"\x1b[17~", "40 00"},
+                                                      {"\x1b[20~", "43 00"},
+                                                      {"\x7f", "0E 08"},
+                                                      {"\b", "0E 08"},
+                                                      {"\r", "1C 0D"},
+                                                      {"\x03", "2E 03"},
+                                                      {"\x1a", "2C 1A"},
+                                                      {"\x13", "1F 13"},
+                                                      {"\x1bx", "00 00"},
+                                                      {"\x1b[1;5D", "00 00"},
+                                                      {"\x1b[99;7z", "00 00"},
+                                                      {"\x1b\x1b[A", "00 00"},
+                                                      {"é", "00 82"},
+                                                      {"日", "00 00"},
+                                                      {"\x1b", "01 1B"},
+                                                      {"\x1b]11;rgb:0/0/0\a", "00 00"},
+                                                      {"\x1bP>|xterm\x1b\\", "00 00"},
+                                                      {"\x1b[Z", "0F 00"}};
   for (const char* term : {"xterm-256color", "tmux-256color", "screen", "linux"}) {
     SCOPED_TRACE(term);
     set_env("TERM", term);
@@ -154,8 +177,10 @@ TEST_F(Terminal, AChildGetsItSaneAndTheScreenComesBackAfterwards) {
   program.wait_for("exit 130").wait_for(24, 80, "╝");
   EXPECT_FALSE(program.shows("hello"));
 
-  program.type("r").wait_for("your name?").signal(SIGTERM);
+  install_script("child", "stty raw; echo 'careless'; exec cat");
+  program.type("r").wait_for("careless").signal(SIGTERM);
   EXPECT_EQ(program.wait_for_exit(), 128 + SIGTERM);
+  EXPECT_TRUE(program.is_as_found());
 }
 
 }  // namespace
