@@ -1,21 +1,15 @@
-#include <cstdio>
 #include <cstdlib>
 
 #include "companions/companions.h"
-#include "companions/complaint.h"
+#include "companions/notice.h"
 #include "companions/user_tool.h"
+#include "platform/file.h"
 #include "platform/names.h"
-#include "platform/streams.h"
 
 namespace tarvo::companions {
 namespace {
 
 constexpr std::string_view self = "tvob";
-
-void wait_for_enter() {
-  platform::print_error("To Continue, Press Enter");
-  for (int c = 0; c != '\n' && c != EOF;) c = std::getchar();
-}
 
 }  // namespace
 
@@ -32,7 +26,7 @@ int browser(const platform::Arguments& arguments) {
   const bool is_less = ('/' + pager.name).ends_with("/less");
   if (is_less) pager.options.insert(pager.options.end(), {"-+F", "-+E"});
   if (!pager.run_on(*path, self)) return EXIT_FAILURE;
-  if (!is_less && platform::is_interactive()) wait_for_enter();
+  if (!is_less) wait_for_reader();
   return EXIT_SUCCESS;
 }
 

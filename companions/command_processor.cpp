@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "companions/companions.h"
-#include "companions/complaint.h"
+#include "companions/notice.h"
 #include "platform/ascii.h"
 #include "platform/printer.h"
 #include "platform/streams.h"

@@ -1,7 +1,7 @@
 #include <cstdlib>
 
 #include "companions/companions.h"
-#include "companions/complaint.h"
+#include "companions/notice.h"
 #include "companions/user_tool.h"
 #include "platform/file.h"
 #include "platform/scratch_folder.h"
@@ -20,20 +20,19 @@ std::string with_line_ends(std::string_view text, std::string_view line_end) {
   return result;
 }
 
-// The old contents stay until the new ones are complete.
-int replace_contents(const std::string& name, std::string_view text) {
-  const std::string draft = name + ".$$$";
-  if (platform::write_file(draft, text) && platform::rename_file(draft, name)) return EXIT_SUCCESS;
+// In place, so that the file keeps its permissions and links. A failure brings the old text back.
+int replace_contents(const std::string& name, std::string_view old_text, std::string_view text) {
+  const auto file = platform::open_file(name, platform::Open::update_or_create);
+  const auto write = [&file](std::string_view bytes) {
+    return file && file->write_at(0, bytes) && file->truncate(std::ssize(bytes));
+  };
+  if (write(text)) return EXIT_SUCCESS;
   const int exit_code = complain_of_error(self, "cannot write " + name);
-  platform::remove_file(draft);
+  write(old_text);
   return exit_code;
 }
 
-}  // namespace
-
-int editor(const platform::Arguments& arguments) {
-  if (arguments.size() != 1) return complain(self, "usage: tvoe FILE");
-  const std::string& name = arguments.front();
+int edit(const std::string& name) {
   const auto text = platform::file_exists(name) ? platform::read_file(name) : std::string();
   if (!text) return complain_of_error(self, "cannot read " + name);
 
@@ -46,7 +45,16 @@ int editor(const platform::Arguments& arguments) {
   if (!user_tool({"VISUAL", "EDITOR"}, {"nano", "vi"}).run_on(copy, self)) return EXIT_FAILURE;
   const auto edited = platform::read_file(copy);
   if (!edited) return complain_of_error(self, "cannot read the edited text");
-  return replace_contents(name, with_line_ends(*edited, "\r\n"));
+  return replace_contents(name, *text, with_line_ends(*edited, "\r\n"));
+}
+
+}  // namespace
+
+int editor(const platform::Arguments& arguments) {
+  if (arguments.size() != 1) return complain(self, "usage: tvoe FILE");
+  const int exit_code = edit(arguments.front());
+  if (exit_code != EXIT_SUCCESS) wait_for_reader();
+  return exit_code;
 }
 
 }  // namespace tarvo::companions

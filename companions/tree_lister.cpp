@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "companions/companions.h"
-#include "companions/complaint.h"
+#include "companions/notice.h"
 #include "platform/ascii.h"
 #include "platform/bytes.h"
 #include "platform/clock.h"

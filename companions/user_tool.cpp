@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "companions/complaint.h"
+#include "companions/notice.h"
 #include "platform/environment.h"
 
 namespace tarvo::companions {

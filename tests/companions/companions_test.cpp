@@ -14,7 +14,11 @@ using namespace companions;
 using testing::ElementsAre;
 using testing::MatchesRegex;
 
-using Companions = FolderTest;
+class Companions : public FolderTest {
+ protected:
+  // Nobody is there to press Enter, even when the tests are run by hand.
+  Companions() { EXPECT_NE(std::freopen("/dev/null", "r", stdin), nullptr); }
+};
 
 int tvocmd(const std::string& command) { return command_processor({"/c", command}); }
 
@@ -85,11 +89,13 @@ TEST_F(Companions, TvodListsAnAwkwardTreeCompletelyInPlainLines) {
 
 TEST_F(Companions, TvoeGivesTheEditorLineFeedsAndKeepsTheFileWhenItFails) {
   make_file("Text.txt", "one\r\n");
+  fs::permissions("Text.txt", fs::perms{0600});
   install_script("my editor", R"(cp "$2" seen; echo "$1" >>"$2")");
   set_env("EDITOR", "'my editor' --wait");
   EXPECT_EQ(editor({"TEXT.TXT"}), 0);
   EXPECT_EQ(contents("seen"), "one\n");
   EXPECT_EQ(contents("Text.txt"), "one\r\n--wait\r\n");
+  EXPECT_EQ(fs::status("Text.txt").permissions(), fs::perms{0600});
 
   install_script("spoil", "echo spoilt >$1; exit 1");
   for (const char* failing : {"spoil", "rm", "nonesuch"}) {

@@ -66,6 +66,9 @@ TEST_F(ProgramHelp, ATopicIsCreatedShapedAndEditedInARealEditorAndLasts) {
   }
   PtyProgram program({"tvocont"});
   program.wait_for(" SELECT ").type("{F1}").wait_for(12, 2, "│Our own words").wait_for(11, 41, "╕");
+  install_script("nano", "exit 3");
+  program.type("{F2}e").wait_for("tvoe: nano ended with exit code 3").wait_for("Press Enter");
+  program.type("\r").wait_for(12, 2, "│Our own words").type("{Esc}").wait_for(" SELECT ");
   EXPECT_THAT(files_in(),
               testing::ElementsAre("TVOCONT.dat", "TVOCONT.idx", "tvocont.HLP", "tvocont.NDX"));
 }

@@ -1,4 +1,4 @@
-// How a companion says that it has failed.
+// How a companion speaks to the user.
 #pragma once
 
 #include <string_view>
@@ -10,5 +10,8 @@ int complain(std::string_view program, std::string_view text);
 
 // The same, with the reason why the last call on a file or a program failed.
 int complain_of_error(std::string_view program, std::string_view text);
+
+// On a terminal, waits for Enter: whoever started the companion is about to repaint the screen.
+void wait_for_reader();
 
 }  // namespace tarvo::companions
