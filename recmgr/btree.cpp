@@ -32,6 +32,15 @@ void key_desc::forget_nodes() {
   branches_.clear();
 }
 
+bool key_desc::path_is_current() {
+  const bool may_leave_leaf = leaf().c_elt == 0 || leaf().is_at_last();
+  if (may_leave_leaf) branches_.clear();
+  return std::ranges::all_of(
+      std::span(levels_).last(may_leave_leaf ? levels_.size() : 1), [this](Level& step) {
+        return index_.read(step.offset, step.stored) && step.stored == step.nodebuff.bytes();
+      });
+}
+
 Status key_desc::load_root() {
   Level root = empty_level();
   node_buf& node = root.nodebuff;
@@ -43,6 +52,7 @@ Status key_desc::load_root() {
   if (levels * node.bytes().size() > to_size(index_.size().value_or(0))) return IOERROR;
   levels_.assign(levels, empty_level());
   root.offset = root_;
+  root.stored = node.bytes();
   level(0) = std::move(root);
   return IOGOOD;
 }
@@ -103,21 +113,25 @@ void key_desc::stage(Level& written) {
 std::optional<Offset> key_desc::new_node() {
   const auto place = free_nodes_.pop();
   if (place == nowhere) return index_.end_for(level(0).nodebuff.bytes().size());
-  return place && !is_in_tree(*place) ? place : std::nullopt;
+  const auto uses_it = [&place](const key_desc& key) { return key.is_in_tree(*place); };
+  return place && std::ranges::none_of(*site_.all_keys, uses_it) ? place : std::nullopt;
 }
 
 // A damaged free list can offer a node that is in use. Such a node lies on the way to its own keys.
-bool key_desc::is_in_tree(Offset place) {
+bool key_desc::is_in_tree(Offset place) const {
   if (place == root_) return true;
   node_buf node = empty_level().nodebuff;
   if (!index_.read(place, node.bytes()) || !node.is_sound(false)) return false;
   const std::string value(node.key(0));
-  Offset next = root_;
-  for (int levels = k_levs() - node.height(); levels > 1; --levels) {
+  const int height = node.height();
+  int above = INT16_MAX + 1;
+  for (Offset next = root_; next != place;) {
     if (!index_.read(next, node.bytes()) || !node.is_sound(false)) return false;
+    if (node.height() <= height || node.height() >= above) return false;
+    above = node.height();
     next = node.offset(std::min(node.find_elt(format_, value), node.num_used() - 1));
   }
-  return next == place;
+  return true;
 }
 
 bool key_desc::KX_readidx(std::string_view value, bool exact) {
@@ -171,6 +185,14 @@ Status key_desc::prev_key() {
     return descend(lev + 1, Edge::last);
   }
   return IOTOF;
+}
+
+bool key_desc::points_no_further_than(std::int64_t last_place) {
+  // No sound tree has more elements than this, whatever a damaged one makes of its pointers.
+  std::int64_t steps_left = index_.size().value_or(0) / std::int64_t{sizeof(Offset)};
+  Status status = first_key();
+  while (status == IOGOOD && record_offset() <= last_place && steps_left-- > 0) status = next_key();
+  return status == IOEOF;
 }
 
 // Where the current element is the last of its node, its key is that node's separator above.

@@ -14,6 +14,8 @@
 
 namespace tarvo {
 
+class key_desc;
+
 // Where a tree stands in its index file.
 struct TreeSite {
   int fd = 0;  // these two only name it in diagnostics
@@ -21,6 +23,7 @@ struct TreeSite {
   int nelts = 0;
   std::int64_t free_node_pos = 0;  // the root's offset follows the head of the free list
   std::int64_t first_node = 0;
+  const std::vector<key_desc>* all_keys = nullptr;  // of the same file
 };
 
 class key_desc {
@@ -31,6 +34,8 @@ class key_desc {
   [[nodiscard]] Status open_root();
   // After a change was given up: nothing in memory can be trusted.
   void forget_nodes();
+  // For a reader beside a writer: whether the nodes that the next step needs are still the file's.
+  bool path_is_current();
 
   const KeyFormat& format() const { return format_; }
   bool is_empty() const { return levels_.front().nodebuff.num_used() == 0; }
@@ -43,6 +48,8 @@ class key_desc {
   [[nodiscard]] Status last_key();
   [[nodiscard]] Status next_key();
   [[nodiscard]] Status prev_key();
+  // Whether every element points at or below that offset. Walks the whole tree.
+  bool points_no_further_than(std::int64_t last_place);
   // The element on which a successful search or step has ended.
   Offset record_offset() const { return leaf().nodebuff.offset(leaf().c_elt); }
   std::string_view value() const { return leaf().nodebuff.key(leaf().c_elt); }
@@ -78,7 +85,7 @@ class key_desc {
   Status WRITEIDX(int lev);
   void stage(Level& written);
   std::optional<Offset> new_node();
-  bool is_in_tree(Offset place);
+  bool is_in_tree(Offset place) const;
   Status descend(int lev, Edge edge);
   Status go_to_edge(Edge edge);
   Status raise_separators(int lev);

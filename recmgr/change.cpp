@@ -19,13 +19,29 @@ bool repeats_unique_value(key_desc& key, std::span<const char> record) {
   return !key.format().dup() && key.KX_readidx(key.format().make_key(record), true);
 }
 
-// The place freed last, else the end of the file. A damaged list may offer a living record's place.
+// A data file that has been cut short gets nothing appended: old keys would point at the new
+// record.
+std::optional<Offset> end_of_data(file_desc& pair) {
+  const auto end = pair.data.end_for(pair.rec_buf.size());
+  if (end && !pair.data_is_whole) {
+    pair.data_is_whole = pair.key.front().points_no_further_than(*end - std::ssize(pair.rec_buf));
+  }
+  return pair.data_is_whole ? end : std::nullopt;
+}
+
+// A damaged free list may offer a living record's place, or one that straddles two. Records are in
+// step with the start of the file or, where a piece of one was ever left behind, with its end.
+bool is_free_place(file_desc& pair, Offset place) {
+  const std::int64_t reclen = std::ssize(pair.rec_buf);
+  const bool in_step = place % reclen == 0 || (pair.data.size().value_or(0) - place) % reclen == 0;
+  return in_step && pair.readdata(place) && !find_rec(pair, pair.key.front(), place);
+}
+
 std::optional<Offset> new_rec(file_desc& pair) {
   const auto place = pair.free_records.pop();
   lock_rec(pair.fd);
-  if (place == nowhere) return pair.data.end_for(pair.rec_buf.size());
-  const bool is_free = place && pair.readdata(*place) && !find_rec(pair, pair.key.front(), *place);
-  return is_free ? place : std::nullopt;
+  if (place == nowhere) return end_of_data(pair);
+  return place && is_free_place(pair, *place) ? place : std::nullopt;
 }
 
 void writedata(file_desc& pair, Offset place, std::span<const char> record) {

@@ -6,17 +6,24 @@
 
 namespace tarvo {
 
-file_desc::file_desc(int descriptor, int reclen)
+file_desc::file_desc(int descriptor, int reclen, OpenMode mode)
     : fd(descriptor),
+      shared(mode == OpenMode::read),
       free_records(index, free_pos, data, 0, to_size(reclen)),
       rec_buf(get_mem(to_size(reclen))) {}
 
 Status file_desc::flush_keys(Status status) {
+  on_path = false;
   if (status == IOGOOD && StagedFile::commit({&data, &index})) return IOGOOD;
+  start_afresh();
+  return status == IOGOOD ? IOERROR : status;
+}
+
+void file_desc::start_afresh() {
   data.discard();
   index.discard();
   for (key_desc& tree : key) tree.forget_nodes();
-  return status == IOGOOD ? IOERROR : status;
+  on_path = false;
 }
 
 FileTable& KX_fd() {

@@ -12,7 +12,7 @@
 namespace tarvo {
 
 struct file_desc {
-  file_desc(int descriptor, int reclen);
+  file_desc(int descriptor, int reclen, OpenMode mode);
   file_desc(const file_desc&) = delete;
   file_desc& operator=(const file_desc&) = delete;
 
@@ -21,17 +21,22 @@ struct file_desc {
   [[nodiscard]] bool readdata(Offset place) { return data.read(place, rec_buf); }
   // Ends a change: writes all that is staged when `status` is IOGOOD, and none of it otherwise.
   [[nodiscard]] Status flush_keys(Status status);
+  // Drops what is staged, and every node in memory.
+  void start_afresh();
 
   const int fd;
+  const bool shared;  // another program may be writing
   StagedFile data;
   StagedFile index;
   FreeList free_records;
   std::vector<key_desc> key;
   std::string rec_buf;
+  bool data_is_whole = false;  // found so at the first record that was appended
 
   // Only the current key ever has a position, so the pair keeps it.
   int cur_key = 0;
   std::optional<std::string> cur_val;
+  bool on_path = false;  // the current key's path still ends on the position
   bool exact = false;
   Offset doffset = nowhere;  // the current record
 };

@@ -16,9 +16,11 @@ std::optional<Offset> FreeList::pop() {
   const auto head = index_.read_offset(head_pos_);
   if (!head || head == nowhere) return head;
   const std::size_t file_size = to_size(places_.size().value_or(0));
-  if (*head < first_ || to_size(*head) + size_ > file_size) return std::nullopt;
-  const auto link = places_.read_offset(*head);
-  if (!link || link == head) return std::nullopt;
+  const auto is_place = [&](Offset place) {
+    return place >= first_ && to_size(place) + size_ <= file_size;
+  };
+  const auto link = is_place(*head) ? places_.read_offset(*head) : std::nullopt;
+  if (!link || link == head || (link != nowhere && !is_place(*link))) return std::nullopt;
   index_.write_offset(head_pos_, *link, head);
   return head;
 }

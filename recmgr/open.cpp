@@ -117,7 +117,8 @@ class Opening {
                           .key = length(pair_.key),
                           .nelts = facts.nelts,
                           .free_node_pos = facts.free_node_pos[pair_.key.size()],
-                          .first_node = facts.size};
+                          .first_node = facts.size,
+                          .all_keys = &pair_.key};
       if (!format.fits_record(tables_.reclen) ||
           pair_.key.emplace_back(pair_.index, format, site).open_root() != IOGOOD) {
         return Refusal{};
@@ -164,7 +165,7 @@ int OPEN_FILE8(std::string_view base, int reclen, OpenMode mode, std::span<const
   }
   const auto end_row = std::ranges::find(keys, -1, &key_seg::offset);
   const RecordTables tables{reclen, {keys.begin(), end_row}, fields};
-  auto pair = std::make_unique<file_desc>(static_cast<int>(entry - KX_fd().begin()), reclen);
+  auto pair = std::make_unique<file_desc>(static_cast<int>(entry - KX_fd().begin()), reclen, mode);
   if (const auto refusal = Opening(*pair, base, mode, tables).run()) {
     pair.reset();  // the files are not held while the message waits
     return refuse(*refusal);

@@ -11,6 +11,7 @@ namespace {
 Status GET_REC(file_desc& pair, std::span<char> record) {
   lock_rec(pair.fd);
   pair.cur_val = pair.current_key().value();
+  pair.on_path = true;
   pair.doffset = pair.current_key().record_offset();
   if (!pair.readdata(pair.doffset)) return IOERROR;
   pair.rec_buf.copy(record.data(), record.size());
@@ -31,24 +32,28 @@ Status read_with(file_desc& pair, std::span<char> record, auto locate) {
 // A read that does not start from the position.
 Status seek_with(file_desc& pair, std::span<char> record, auto locate) {
   pair.exact = false;
+  if (pair.shared) pair.start_afresh();
   return read_with(pair, record, locate);
 }
 
 enum class Direction { forward, backward };
 
-// The position is found again by its value, so it outlasts any change to the tree.
+// After a change to the tree, by this program or another, the position is found again by its value.
+Status leave_position(file_desc& pair, key_desc& key, Direction direction) {
+  if (pair.shared && !(pair.on_path && key.path_is_current())) pair.start_afresh();
+  const std::string& position = *pair.cur_val;
+  const bool at_or_above = pair.on_path || key.KX_readidx(position, false);
+  if (direction == Direction::backward) return key.prev_key();
+  if (!at_or_above) return IOEOF;
+  return pair.on_path || key.format().key_cmp(position, key.value()) == 0 ? key.next_key() : IOGOOD;
+}
+
 Status step(file_desc& pair, std::span<char> record, Direction direction) {
   if (!pair.cur_val) return IOERROR;
   const std::string& position = *pair.cur_val;
   return read_with(pair, record, [&](key_desc& key) {
     const KeyFormat& format = key.format();
-    const bool at_or_above = key.KX_readidx(position, false);
-    Status status = at_or_above ? IOGOOD : IOEOF;
-    if (direction == Direction::backward) {
-      status = key.prev_key();
-    } else if (at_or_above && format.key_cmp(position, key.value()) == 0) {
-      status = key.next_key();
-    }
+    const Status status = leave_position(pair, key, direction);
     if (status != IOGOOD) return status;
     // Values out of order could lead a walk round and round.
     const int order = direction == Direction::forward ? format.key_cmp(key.value(), position)

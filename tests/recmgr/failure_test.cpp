@@ -161,14 +161,35 @@ TEST_F(Damage, KeysOutOfOrderCannotMakeAWalkEndless) {
 TEST_F(Damage, AFreeListCannotGiveAwayWhatIsInUse) {
   const std::string sound = both_files();
   const std::pair<std::size_t, std::int32_t> cases[] = {
-      {free_record_pos, 12},         {free_record_pos, 48}, {free_record_pos, -7},
-      {free_node_pos, at(root + 4)}, {free_node_pos, root}, {free_node_pos, 8}};
+      {free_record_pos, 12}, {free_record_pos, 20},         {free_record_pos, 48},
+      {free_record_pos, -7}, {free_node_pos, at(root + 4)}, {free_node_pos, root},
+      {free_node_pos, 8}};
   for (const auto& [place, value] : cases) {
     patch("LOG.idx", place, value);
     EXPECT_EQ(ADDREC8(open_small_log(), small_record(5)), IOERROR) << place << ' ' << value;
     patch("LOG.idx", place, -1);
     EXPECT_EQ(both_files(), sound);
   }
+}
+
+TEST_F(Damage, AFreeListCannotGiveAwayAnotherKeysNode) {
+  const std::int32_t other_leaf = at(to_size(at(root_pos + 18)) + 4);
+  patch("LOG.idx", free_node_pos, other_leaf);
+  fs::resize_file("LOG.idx", 200'000);  // the node's first bytes now pass for a link
+  EXPECT_EQ(ADDREC8(open_small_log(), small_record(5)), IOERROR);
+}
+
+TEST_F(Damage, AKeyThatHasGrownDoesNotEndTheWalkInSilence) {
+  patch("LOG.idx", to_size(at(root + 4)) + 8, 99);
+  ASSERT_EQ(RESET_FILE8(open_small_log(), record), IOGOOD);
+  EXPECT_EQ(NEXTKEY8(fd, record), IOERROR);
+}
+
+TEST_F(Damage, NothingIsAppendedToADataFileThatWasCutShort) {
+  KX_fd() = {};
+  fs::resize_file("LOG.dat", 24);
+  EXPECT_EQ(ADDREC8(open_small_log(), small_record(5)), IOERROR);
+  go_to(2);
 }
 
 TEST_F(Damage, ARecordThatAKeyDoesNotKnowIsLeftAlone) {

@@ -51,6 +51,27 @@ TEST_F(Opening, KeepsASecondWriterOutButNotAReader) {
   EXPECT_EQ(LASTKEY8(open_small_log(OpenMode::fresh), record), IOEOF);
 }
 
+TEST_F(Opening, AReaderMissesNothingWhileTheWriterSplitsAndFreesNodes) {
+  create(3);
+  for (int number = 0; number < 400; number += 5)
+    ASSERT_EQ(ADDREC8(fd, small_record(number)), IOGOOD);
+  const int reader = open_small_log(OpenMode::read);
+  std::string read = record;
+  int expected = 0;
+  for (Status s = RESET_FILE8(reader, read); s == IOGOOD; s = NEXTKEY8(reader, read)) {
+    ASSERT_EQ(load<std::int32_t>(read), expected);
+    remove({expected + 5});
+    ASSERT_EQ(ADDREC8(fd, small_record(expected - 1)), IOGOOD);
+    if (expected < 300) {
+      ASSERT_EQ(ADDREC8(fd, small_record(expected + 71)), IOGOOD);
+      ASSERT_EQ(ADDREC8(fd, small_record(expected + 72)), IOGOOD);
+      remove({expected + 71, expected + 72});
+    }
+    expected += 10;
+  }
+  EXPECT_EQ(expected, 400);
+}
+
 TEST_F(Opening, RefusesAnIndexWhoseRecordsAreGone) {
   create(5, {1});
   KX_fd() = {};
