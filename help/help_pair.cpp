@@ -17,8 +17,8 @@ constexpr int tolerated_waste = 40;
 
 std::string encode_ndx(help_ndx ndx) {
   std::string bytes(ndx_size, '\0');
-  store(bytes, 0, ndx.offset);
-  store(bytes, sizeof ndx.offset, ndx.length);
+  store(bytes, 0, ndx.help_pos);
+  store(bytes, sizeof ndx.help_pos, ndx.help_len);
   return bytes;
 }
 
@@ -40,14 +40,14 @@ std::optional<std::string> read_part(int handle, const char* operation, help_ndx
                                      int size, int at_least) {
   const auto file_size = fsize(handle);
   if (!file_size) return std::nullopt;
-  if (ndx.offset >= *file_size) {
+  if (ndx.help_pos >= *file_size) {
     show_message(formatted("%s() : Help Does Not Exist", operation));
     return std::nullopt;
   }
   std::string bytes(to_size(size), '\0');
-  const auto count = recfile_file(handle).read_at(std::int64_t{ndx.offset} + skip, bytes);
+  const auto count = recfile_file(handle).read_at(std::int64_t{ndx.help_pos} + skip, bytes);
   if (!count || *count < to_size(at_least)) {
-    report_failure(operation, ndx.offset < 0 ? "Seek" : "Read", !count);
+    report_failure(operation, ndx.help_pos < 0 ? "Seek" : "Read", !count);
     return std::nullopt;
   }
   return bytes.substr(0, *count);
@@ -133,7 +133,7 @@ void HelpPair::write_ndx(int topic, help_ndx ndx) const {
 }
 
 // Record 0 holds the waste count in place of a length.
-int HelpPair::read_ndx_ctl() const { return read_ndx(0).value_or(help_ndx{}).length; }
+int HelpPair::read_ndx_ctl() const { return read_ndx(0).value_or(help_ndx{}).help_len; }
 
 void HelpPair::write_ndx_ctl(int help_waste) const {
   write_ndx(0, {0, static_cast<std::int16_t>(help_waste)});
@@ -146,10 +146,10 @@ std::optional<help_hdr> HelpPair::read_hdr(help_ndx ndx) const {
 }
 
 std::optional<std::string> HelpPair::read_help(help_ndx ndx) const {
-  const bool too_long = ndx.length > longest_help_text + 1;
+  const bool too_long = ndx.help_len > longest_help_text + 1;
   if (too_long) report_truncation();
   auto text = read_part(hlp_fd_, "read_help", ndx, help_header_size,
-                        too_long ? longest_help_text : ndx.length, 1);
+                        too_long ? longest_help_text : ndx.help_len, 1);
   if (text && too_long) *text += form_feed;
   return text;
 }
@@ -162,12 +162,12 @@ std::optional<HelpEntry> HelpPair::read_entry(int topic, help_ndx ndx) const {
 }
 
 bool HelpPair::write_hdr(const HelpEntry& entry) const {
-  return recfile_file(hlp_fd_).write_at(entry.ndx.offset, encode_hdr(entry.header)) ||
+  return recfile_file(hlp_fd_).write_at(entry.ndx.help_pos, encode_hdr(entry.header)) ||
          report_failure("write_hdr", "Write");
 }
 
 bool HelpPair::write_help(const HelpEntry& entry) const {
-  return recfile_file(hlp_fd_).write_at(entry.ndx.text_pos(), entry.text) ||
+  return recfile_file(hlp_fd_).write_at(entry.ndx.help_text_pos(), entry.text) ||
          report_failure("write_help", "Write");
 }
 
@@ -239,11 +239,11 @@ bool HelpPair::copy_entries(const std::string& text_name, const std::string& ind
   std::int32_t offset = 0;
   for (int topic = 1; topic <= *count; ++topic) {
     const help_ndx old = read_ndx(topic).value_or(help_ndx{});
-    const int size = help_header_size + std::max<int>(old.length, 0);
+    const int size = help_header_size + std::max<int>(old.help_len, 0);
     const auto entry = read_part(hlp_fd_, "read_help", old, 0, size, size);
     if (!entry) return false;
     if (!texts->write(*entry)) return report_failure("write_help", "Write");
-    records += encode_ndx({offset, old.length});
+    records += encode_ndx({offset, old.help_len});
     offset += size;
   }
   return (index->write(records) && texts->sync() && index->sync()) ||

@@ -17,10 +17,10 @@ inline constexpr int longest_help_text = 8191;  // without its form feed
 inline constexpr char form_feed = '\f';
 
 struct help_ndx {
-  std::int32_t offset = 0;  // of the header
-  std::int16_t length = 0;  // of the text, with its form feed
+  std::int32_t help_pos = 0;  // of the header
+  std::int16_t help_len = 0;  // of the text, with its form feed
 
-  std::int64_t text_pos() const { return std::int64_t{offset} + help_header_size; }
+  std::int64_t help_text_pos() const { return std::int64_t{help_pos} + help_header_size; }
 };
 
 struct HelpEntry {

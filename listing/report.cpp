@@ -8,8 +8,7 @@ namespace tarvo::listing {
 
 void Report::start_report() {
   page_no_ = 1;
-  rec_count_ = 0;
-  sums_.assign(description_.totals.sums.size(), 0.0);
+  clear_totals();
   page_header();
 }
 
@@ -69,6 +68,11 @@ void Report::group_break(const Record& record) {
     ++line_no_;
   }
   group_line_ = line;
+}
+
+void Report::clear_totals() {
+  rec_count_ = 0;
+  sums_.assign(description_.totals.sums.size(), 0.0);
 }
 
 void Report::add_totals(const Record& record) {

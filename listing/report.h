@@ -27,6 +27,7 @@ class Report {
   void page_header();
   void fill_page();
   void group_break(const Record& record);
+  void clear_totals();
   void add_totals(const Record& record);
   void print_detail(const Record& record);
   void print_from(int col, std::string_view text);

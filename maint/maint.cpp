@@ -19,15 +19,18 @@ constexpr menu_item main_menu_items[] = {
     {23, 23, "Add"}, {23, 28, "Inquire"}, {23, 37, "Change"}, {23, 45, "Delete"}, {23, 53, "eXit"}};
 constexpr int main_menu_topic = 25;
 
-// Opens the log under the title box. A failure has been shown.
-std::optional<int> open_log(const FormDescription& form) {
-  const ScopedWindow splash(1, 1, window_rows, screen_cols);
+void show_splash(const FormDescription& form) {
   show_banner(form.screen_title);
   const auto& [at, message] = form.opening_message;
   print_at(at.row, at.col, ATTR_BLINK_BRIGHT, message);
   refresh_screen();
   platform::show_screen();
+}
 
+// Opens the log under the title box. A failure has been shown.
+std::optional<int> open_log(const FormDescription& form) {
+  const ScopedWindow splash(1, 1, window_rows, screen_cols);
+  show_splash(form);
   const int log_fd = open_log_file(form.layout, OpenMode::update);
   if (log_fd >= 0) return log_fd;
   if (!open_failure_shown()) screen_error(log_fd);
@@ -47,6 +50,8 @@ void main_menu(Operations operations) {
   }
 }
 
+bool close_log(int log_fd) { return !screen_error(CLOSE_FILE8(log_fd)); }
+
 }  // namespace
 
 void log_main(const FormDescription& form) {
@@ -61,7 +66,7 @@ bool maintain_log(const FormDescription& form) {
   const auto log_fd = open_log(form);
   if (!log_fd) return false;
   main_menu(Operations(form, *log_fd));
-  return !screen_error(CLOSE_FILE8(*log_fd));
+  return close_log(*log_fd);
 }
 
 }  // namespace tarvo::maint

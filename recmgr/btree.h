@@ -97,12 +97,14 @@ class key_desc {
   Split kind_of_split(int lev, std::string_view value);
   Status split_in_halves(int lev, Offset offset, const std::string& value);
   Status enter_in_parent(int lev);
+  Status RESIZE(int levels);
   Status grow();
 
   // btree_delete.cpp
   Status del_elt(int lev);
   Status DEL_NODE(int lev);
   Status shrink();
+  Status free_node(Offset place) { return free_nodes_.push(place) ? IOGOOD : IOERROR; }
 
   StagedFile& index_;
   KeyFormat format_;

@@ -21,13 +21,13 @@ Status key_desc::del_elt(int lev) {
     if (raise_separators(lev) != IOGOOD) return IOERROR;
   }
   while (lev == 0 && k_levs() > 1 && level(0).nodebuff.num_used() == 1) {
-    if (shrink() != IOGOOD) return IOERROR;
+    if (RESIZE(k_levs() - 1) != IOGOOD) return IOERROR;
   }
   return level(0).nodebuff.is_sound(true) ? IOGOOD : IOERROR;
 }
 
 Status key_desc::DEL_NODE(int lev) {
-  if (!free_nodes_.push(level(lev).offset)) return IOERROR;
+  if (free_node(level(lev).offset) != IOGOOD) return IOERROR;
   level(lev).offset = nowhere;
   return del_elt(lev - 1);
 }
@@ -39,7 +39,7 @@ Status key_desc::shrink() {
   levels_.erase(levels_.begin());
   level(0).offset = root_;
   level(0).stored.clear();
-  return WRITEIDX(0) == IOGOOD && free_nodes_.push(vacated) ? IOGOOD : IOERROR;
+  return WRITEIDX(0) == IOGOOD ? free_node(vacated) : IOERROR;
 }
 
 }  // namespace tarvo

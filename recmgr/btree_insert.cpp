@@ -27,7 +27,7 @@ Status key_desc::add_elt(int lev, Offset offset, const std::string& value) {
 
 Status key_desc::split_node(int lev, Offset offset, const std::string& value) {
   if (lev == 0) {
-    if (grow() != IOGOOD) return IOERROR;
+    if (RESIZE(k_levs() + 1) != IOGOOD) return IOERROR;
     lev = 1;
   }
   const Split kind = kind_of_split(lev, value);
@@ -85,7 +85,14 @@ Status key_desc::enter_in_parent(int lev) {
   return add_elt(lev - 1, child.offset, std::string(child.nodebuff.last_key()));
 }
 
-// The root never moves, since the header points at it: its contents go down into a new node.
+// The root never moves, since the header points at it. The tree gains or loses a level just below.
+Status key_desc::RESIZE(int levels) {
+  if (levels == k_levs() + 1) return grow();
+  if (levels == k_levs() - 1) return shrink();
+  fatal(formatted("RESIZE(from=%d, to=%d): Ahhhhh!", k_levs(), levels));
+}
+
+// The root's contents go down into a new node.
 Status key_desc::grow() {
   if (k_levs() > INT16_MAX) return IOERROR;
   Level root = empty_level();

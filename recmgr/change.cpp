@@ -44,6 +44,10 @@ std::optional<Offset> new_rec(file_desc& pair) {
   return place && is_free_place(pair, *place) ? place : std::nullopt;
 }
 
+Status free_rec(file_desc& pair, Offset place) {
+  return pair.free_records.push(place) ? IOGOOD : IOERROR;
+}
+
 void writedata(file_desc& pair, Offset place, std::span<const char> record) {
   pair.data.write(place,
                   std::string_view(record.data(), record.size()).substr(0, pair.rec_buf.size()));
@@ -98,7 +102,7 @@ Status stage_delete(file_desc& pair) {
     const std::string value = key.format().make_key(pair.rec_buf, pair.doffset);
     if (const Status status = key.del_key(value, pair.doffset); status != IOGOOD) return status;
   }
-  return pair.free_records.push(pair.doffset) ? IOGOOD : IOERROR;
+  return free_rec(pair, pair.doffset);
 }
 
 // The frame of every change.

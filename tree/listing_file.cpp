@@ -26,7 +26,7 @@ Failure cannot(const char* verb, const std::string& name) {
 Failure run_lister(const Run& run) {
   write_line({12, 26}, "COMPILING TVOREE FOR DRIVE <Blink>" + run.source_drive + ":");
   move_cursor(corner);
-  if (run_command("tvod " + run.source_drive + ": > " + run.temp_name()) == 0) return "";
+  if (run_command(run.compile_command()) == 0) return "";
 
   // An exit code does not tell the lister's failure from the file's. One more line does.
   TextFile temp_file;
@@ -65,7 +65,7 @@ Failure write_tree_results(Run& run) {
 // The command processor may be the very thing that has failed.
 Failure remove_temp_file(const Run& run) {
   const std::string name = run.temp_name();
-  if (platform::file_exists(name)) run_command("del " + name);
+  if (platform::file_exists(name)) run_command(run.cleanup_command());
   return !platform::file_exists(name) || platform::remove_file(name) ? "" : cannot("Delete", name);
 }
 

@@ -79,7 +79,7 @@ void print_tree(const Run& run) {
   show_run("TARVO File:  ", run);
   write_line({12, 27}, "Printing TVOREE For DRIVE<Blink>" + run.source_drive + ":");
   move_cursor(corner);
-  if (run_command("type " + run.listing_name() + " > Prn:") != 0) {
+  if (run_command(run.print_command()) != 0) {
     report_failure("Cannot Print " + run.listing_name() + '.');
   }
 }

@@ -15,6 +15,9 @@ struct Run {
 
   std::string temp_name() const { return target_drive + ":\\TVOREE-" + source_drive + ".TMP"; }
   std::string listing_name() const { return target_drive + ":\\TVOREE-" + source_drive + ".LOG"; }
+  std::string compile_command() const { return "tvod " + source_drive + ": > " + temp_name(); }
+  std::string cleanup_command() const { return "del " + temp_name(); }
+  std::string print_command() const { return "type " + listing_name() + " > Prn:"; }
   std::string heading() const { return "TVOREE Of Drive " + source_drive + ": For " + user_id; }
 };
 

@@ -17,7 +17,7 @@ void expect_texts(std::string_view help_file, const std::vector<int>& topics) {
   ASSERT_TRUE(pair.open_help(1));
   for (const int topic : topics) {
     const auto ndx = pair.read_ndx(topic);
-    EXPECT_GT(ndx.value_or(help_ndx{}).length, 60) << help_file << " lacks topic " << topic;
+    EXPECT_GT(ndx.value_or(help_ndx{}).help_len, 60) << help_file << " lacks topic " << topic;
   }
 }
 
