@@ -94,8 +94,7 @@ int wait_for_child(int child) {
     siginfo_t info{};
     const int signal = sigtimedwait(&awaited, &info, running ? nullptr : &no_wait);
     if (signal < 0 && !running) break;
-    const bool typed = info.si_code == SI_KERNEL && (signal == SIGINT || signal == SIGQUIT);
-    if (signal < 0 || signal == SIGCHLD || typed) continue;
+    if (signal < 0 || signal == SIGCHLD || was_typed(info)) continue;
     ending = signal;
     if (running) kill(child, signal);
   }

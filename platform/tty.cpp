@@ -28,7 +28,8 @@ sigset_t mask_while_waiting;
 [[noreturn]] void terminal_gone() { std::_Exit(EXIT_FAILURE); }
 
 // Also while the terminal is lent out: a child that the same signal has ended may have left it raw.
-void end_by_signal(int signal) {
+void end_by_signal(int signal, siginfo_t* info, void* /*context*/) {
+  if (was_typed(*info)) return;  // in the moment before or after a child
   [[maybe_unused]] const auto sent = ::write(STDOUT_FILENO, farewell_bytes.data(), farewell_size);
   tcsetattr(STDIN_FILENO, TCSANOW, &found_modes);
   std::signal(signal, SIG_DFL);
@@ -37,7 +38,12 @@ void end_by_signal(int signal) {
 
 void catch_signals() {
   for (const int signal : ending_signals) {
-    if (std::signal(signal, end_by_signal) == SIG_IGN) std::signal(signal, SIG_IGN);
+    struct sigaction action {};
+    sigaction(signal, nullptr, &action);
+    if (action.sa_handler == SIG_IGN) continue;
+    action.sa_sigaction = end_by_signal;
+    action.sa_flags = SA_SIGINFO | SA_RESTART;
+    sigaction(signal, &action, nullptr);
   }
   sigset_t disturbing;
   sigemptyset(&disturbing);

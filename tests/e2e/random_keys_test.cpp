@@ -43,10 +43,14 @@ class RandomKeys : public FolderTest, public testing::WithParamInterface<const c
                   "é}{Alt-x}");
     const auto choice = random() % (keys.size() + 4);
     if (choice < keys.size()) return keys[choice];
+    if (choice > keys.size()) {
+      // Ctrl-S would rightly stop the output of a child that has the terminal in line mode.
+      const char byte = static_cast<char>(random());
+      return {byte == '\x13' ? '\0' : byte};
+    }
     const int col = 1 + static_cast<int>(random() % 30);
     const int row = 1 + static_cast<int>(random() % 24);
-    return choice == keys.size() ? formatted("\x1b[<0;%d;%dM\x1b[<0;%d;%dm", col, row, col, row)
-                                 : std::string{static_cast<char>(random())};
+    return formatted("\x1b[<0;%d;%dM\x1b[<0;%d;%dm", col, row, col, row);
   }
 
   std::mt19937 random{static_cast<unsigned>(seed)};
