@@ -1,11 +1,11 @@
 #include "runtime/exit.h"
 
 #include <cstdlib>
-#include <new>
 
 #include "platform/ascii.h"
 #include "platform/environment.h"
 #include "platform/keyboard.h"
+#include "platform/memory.h"
 #include "platform/program.h"
 #include "platform/screen.h"
 #include "platform/streams.h"
@@ -17,18 +17,6 @@ namespace tarvo {
 namespace {
 
 ExitHook exit_hook = nullptr;
-
-// Given up when memory runs out, so that there is enough to say so.
-std::string memory_reserve;
-
-void out_of_memory() {
-  std::set_new_handler([] { std::_Exit(EXIT_FAILURE); });
-  std::string().swap(memory_reserve);
-  platform::release_terminal(platform::Leave::below_screen);
-  platform::print_error("\nOut of memory");
-  if (platform::console_is_open()) platform::pause_in_place();
-  std::exit(EXIT_FAILURE);
-}
 
 void start_next_program(std::string_view variable, std::string_view next) {
   std::string command(next);
@@ -49,9 +37,11 @@ void fatal(std::string_view message) {
 }
 
 void watch_memory() {
-  constexpr std::size_t reserve_size = 100'000;
-  memory_reserve.reserve(reserve_size);
-  std::set_new_handler(out_of_memory);
+  platform::when_out_of_memory([] {
+    platform::print_error("\nOut of memory");
+    if (platform::console_is_open()) platform::pause_in_place();
+    return EXIT_FAILURE;
+  });
 }
 
 std::string get_mem(std::size_t n) {

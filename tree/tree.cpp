@@ -1,6 +1,8 @@
 #include "tree/tree.h"
 
 #include "menus/devices.h"
+#include "platform/memory.h"
+#include "platform/streams.h"
 #include "tree/entry.h"
 #include "tree/listing_file.h"
 #include "tree/output.h"
@@ -27,6 +29,11 @@ bool compile_and_write(Run& run) {
 }  // namespace
 
 void tree_main() {
+  platform::when_out_of_memory([] {
+    constexpr int insufficient_memory = 8;  // DOS's number for it
+    platform::print_error("Memory Allocation Error\n");
+    return insufficient_memory;
+  });
   Run run;
   menus::menu_main([&run] { tree_menu(run); });
 }

@@ -135,6 +135,16 @@ TEST_F(Tree, TheFreeSpaceWarningFillsItsBox) {
   EXPECT_FALSE(tree::free_space_warning(run));
 }
 
+#ifndef TARVO_SANITIZE  // the sanitizer's allocator has its own way of running out
+TEST_F(Tree, RunningOutOfMemoryEndsWithCode8) {
+  const auto exhaust = [this] {
+    console.then([this] { run.user_id.reserve(std::size_t{1} << 60); });
+    tree::tree_main();
+  };
+  EXPECT_EXIT(exhaust(), testing::ExitedWithCode(8), "Allocation Error\n$");
+}
+#endif
+
 TEST_F(Tree, FreeSpaceFitsThePanel) {
   const std::pair<std::int64_t, const char*> cases[] = {{999'999'999, "999,999,999"},
                                                         {1'000'000'000, "953 MB"},
