@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/screen.h"
 #include "platform/signals.h"
 #include "runtime/draw.h"
 #include "runtime/keys.h"
@@ -15,12 +14,7 @@ namespace {
 constexpr int ndx_size = 6;
 constexpr int tolerated_waste = 40;
 
-std::string encode_ndx(help_ndx ndx) {
-  std::string bytes(ndx_size, '\0');
-  store(bytes, 0, ndx.help_pos);
-  store(bytes, sizeof ndx.help_pos, ndx.help_len);
-  return bytes;
-}
+std::string encode_ndx(help_ndx ndx) { return bytes_of(ndx.help_pos) + bytes_of(ndx.help_len); }
 
 // Takes the reason from the call that has just failed, unless it merely met the end of the file.
 bool report_failure(const char* operation, const char* step, bool has_reason = true) {
@@ -211,8 +205,7 @@ bool HelpPair::build_help_ndx() const {
   clear_window(ATTR_REVERSE, ' ');
   box_window(double_line, ATTR_REVERSE);
   print_at(3, 4, ATTR_BLINK_REVERSE, "Building Help Index . . . ");
-  refresh_screen();
-  platform::show_screen();
+  show_screen_now();
 
   constexpr std::size_t largest_file = std::size_t{64} << 20;
   const auto entries = platform::read_file(base_ + ".HLP", largest_file);

@@ -5,7 +5,6 @@
 #include "logs/startup.h"
 #include "maint/form.h"
 #include "maint/operations.h"
-#include "platform/screen.h"
 #include "runtime/draw.h"
 #include "runtime/exit.h"
 #include "runtime/pick_menu.h"
@@ -23,8 +22,7 @@ void show_splash(const FormDescription& form) {
   show_banner(form.screen_title);
   const auto& [at, message] = form.opening_message;
   print_at(at.row, at.col, ATTR_BLINK_BRIGHT, message);
-  refresh_screen();
-  platform::show_screen();
+  show_screen_now();
 }
 
 // Opens the log under the title box. A failure has been shown.

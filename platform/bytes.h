@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iterator>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace tarvo {
@@ -34,6 +35,13 @@ void store(std::span<char> bytes, std::size_t at, T value) {
   auto raw = std::bit_cast<std::array<char, sizeof(T)>>(value);
   if constexpr (std::endian::native == std::endian::big) std::reverse(raw.begin(), raw.end());
   std::copy(raw.begin(), raw.end(), bytes.subspan(at, raw.size()).begin());
+}
+
+template <class T>
+std::string bytes_of(T value) {
+  std::string bytes(sizeof value, '\0');
+  store(bytes, 0, value);
+  return bytes;
 }
 
 }  // namespace tarvo

@@ -43,6 +43,10 @@ class key_desc {
   // Whether the value is stored or, when not `exact`, a higher one. Either way the path ends on the
   // first element that is not below the value, or just after the last of all.
   bool KX_readidx(std::string_view value, bool exact);
+  // An exact search that also wants the value to belong to that record.
+  bool find_rec(std::string_view value, Offset record) {
+    return KX_readidx(value, true) && record_offset() == record;
+  }
   // These give IOEOF or IOTOF when there is no such element.
   [[nodiscard]] Status first_key();
   [[nodiscard]] Status last_key();

@@ -6,7 +6,7 @@
 namespace tarvo {
 
 Status key_desc::del_key(std::string_view value, Offset record) {
-  return KX_readidx(value, true) && record_offset() == record ? del_elt(k_levs() - 1) : IONOKEY;
+  return find_rec(value, record) ? del_elt(k_levs() - 1) : IONOKEY;
 }
 
 Status key_desc::del_elt(int lev) {

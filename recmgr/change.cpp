@@ -9,12 +9,6 @@
 namespace tarvo {
 namespace {
 
-// Whether the key has an entry for the record in rec_buf, stored at `place`.
-bool find_rec(file_desc& pair, key_desc& key, Offset place) {
-  return key.KX_readidx(key.format().make_key(pair.rec_buf, place), true) &&
-         key.record_offset() == place;
-}
-
 bool repeats_unique_value(key_desc& key, std::span<const char> record) {
   return !key.format().dup() && key.KX_readidx(key.format().make_key(record), true);
 }
@@ -34,7 +28,9 @@ std::optional<Offset> end_of_data(file_desc& pair) {
 bool is_free_place(file_desc& pair, Offset place) {
   const std::int64_t reclen = std::ssize(pair.rec_buf);
   const bool in_step = place % reclen == 0 || (pair.data.size().value_or(0) - place) % reclen == 0;
-  return in_step && pair.readdata(place) && !find_rec(pair, pair.key.front(), place);
+  if (!in_step || !pair.readdata(place)) return false;
+  key_desc& key = pair.key.front();
+  return !key.find_rec(key.format().make_key(pair.rec_buf, place), place);
 }
 
 std::optional<Offset> new_rec(file_desc& pair) {
@@ -82,8 +78,8 @@ Status stage_add(file_desc& pair, std::span<const char> record, Offset& place) {
 Status stage_update(file_desc& pair, std::span<const char> record) {
   if (!fetch_current(pair, "UPDREC")) return IOERROR;
   for (key_desc& key : pair.key) {
-    if (!find_rec(pair, key, pair.doffset)) return IONOKEY;
     const std::string old_value = key.format().make_key(pair.rec_buf, pair.doffset);
+    if (!key.find_rec(old_value, pair.doffset)) return IONOKEY;
     const std::string new_value = key.format().make_key(record, pair.doffset);
     if (key.format().key_cmp(old_value, new_value) == 0) continue;
     if (repeats_unique_value(key, record)) return IODUP;

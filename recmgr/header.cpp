@@ -35,11 +35,7 @@ int count_keys(const RecordTables& tables) {
   return static_cast<int>(std::ranges::count(tables.keys, 0, &key_seg::membership));
 }
 
-template <class T>
-void append(std::string& bytes, int value) {
-  bytes.append(sizeof(T), '\0');
-  store(bytes, bytes.size() - sizeof(T), static_cast<T>(value));
-}
+std::string word(int value) { return bytes_of(static_cast<std::int16_t>(value)); }
 
 // Walks through the header. Once the file has run out, every difference is a plain IOERROR.
 class HeaderCheck {
@@ -145,19 +141,19 @@ std::string create_hdr(const RecordTables& tables) {
   std::string bytes = std::string(magic).append(version);
   for (const int count :
        {default_nelts, tables.reclen, length(tables.fields), count_keys(tables)}) {
-    append<std::int16_t>(bytes, count);
+    bytes += word(count);
   }
-  append<Offset>(bytes, nowhere);
+  bytes += bytes_of(nowhere);
   for (const field_def& field : tables.fields) {
     bytes.append(name_size, '\0');
     put_field(std::span(bytes).last(name_size), field.name);
-    for (const Column& column : columns_of(field)) append<std::int16_t>(bytes, column.value);
+    for (const Column& column : columns_of(field)) bytes += word(column.value);
   }
   for (const key_seg& row : tables.keys) {
-    for (const Column& column : columns_of(row)) append<std::int16_t>(bytes, column.value);
+    for (const Column& column : columns_of(row)) bytes += word(column.value);
     if (row.membership != 0) continue;
-    append<Offset>(bytes, nowhere);  // no free node
-    append<Offset>(bytes, nowhere);  // no root
+    bytes += bytes_of(nowhere);  // no free node
+    bytes += bytes_of(nowhere);  // no root
   }
   return bytes;
 }

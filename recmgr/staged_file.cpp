@@ -16,12 +16,6 @@ bool overlay(std::int64_t from_offset, std::string_view from, std::int64_t to_of
   return true;
 }
 
-std::string bytes_of(Offset value) {
-  std::string bytes(sizeof value, '\0');
-  store(bytes, 0, value);
-  return bytes;
-}
-
 }  // namespace
 
 bool StagedFile::read(std::int64_t offset, std::span<char> buffer) {

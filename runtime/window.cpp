@@ -253,6 +253,11 @@ void refresh_screen() {
   }
 }
 
+void show_screen_now() {
+  refresh_screen();
+  platform::show_screen();
+}
+
 void redraw_screen() {
   for (window& w : windows) {
     if (!w.has(W_CLOSING)) w.flags = W_NEW;

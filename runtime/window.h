@@ -51,6 +51,8 @@ void goto_rc(int row, int col);
 void flush_row();
 void defer_output();
 void refresh_screen();
+// Composes and shows the screen at once, for a notice that no wait for a key follows.
+void show_screen_now();
 // Paints every cell again, whatever the screen is believed to show.
 void redraw_screen();
 

@@ -90,7 +90,7 @@ bool enter_user_id(Run& run) {
   list_file.open_text_file("tvouser.id", "w");
   list_file.write_literal(run.user_id);
   list_file.write_text_line(true, "~26");
-  return list_file.close_text_file() || report_failure("Cannot Write tvouser.id.");
+  return list_file.close_text_file() || report_failure(cannot("Write", "tvouser.id"));
 }
 
 std::string free_space_text(std::int64_t bytes) {

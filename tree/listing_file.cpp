@@ -19,10 +19,6 @@ constexpr std::string_view form_feed = "~12";
 // Each step gives what has gone wrong, or the empty text.
 using Failure = std::string;
 
-Failure cannot(const char* verb, const std::string& name) {
-  return std::string("Cannot ") + verb + ' ' + name + '.';
-}
-
 Failure run_lister(const Run& run) {
   write_line({12, 26}, "COMPILING TVOREE FOR DRIVE <Blink>" + run.source_drive + ":");
   move_cursor(corner);

@@ -63,7 +63,7 @@ void display_tree(const Run& run) {
     put_text({(*display_row)++, 1}, listing_look, list_file.read_text_line());
   }
   if (list_file.failed()) {
-    report_failure("Cannot Read " + run.listing_name() + '.');
+    report_failure(cannot("Read", run.listing_name()));
     return;
   }
   show_prompt(any_key_prompt);
@@ -80,7 +80,7 @@ void print_tree(const Run& run) {
   write_line({12, 27}, "Printing TVOREE For DRIVE<Blink>" + run.source_drive + ":");
   move_cursor(corner);
   if (run_command(run.print_command()) != 0) {
-    report_failure("Cannot Print " + run.listing_name() + '.');
+    report_failure(cannot("Print", run.listing_name()));
   }
 }
 

@@ -114,6 +114,10 @@ bool printer_not_ready() {
   return yes_no_key();
 }
 
+std::string cannot(const char* verb, const std::string& name) {
+  return std::string("Cannot ") + verb + ' ' + name + '.';
+}
+
 bool report_failure(const std::string& what) {
   draw_run_header();
   show_message_box(box_look, {6, centred(what)}, what, centred(any_key_prompt), any_key_prompt);

@@ -27,6 +27,8 @@ void show_run(std::string_view file_label, const Run& run);
 bool free_space_warning(const Run& run);
 bool printer_not_ready();
 
+// "Cannot Write NAME." and the like.
+std::string cannot(const char* verb, const std::string& name);
 // Waits for a key and gives false, for the step that has failed to hand on.
 bool report_failure(const std::string& what);
 

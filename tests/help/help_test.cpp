@@ -24,11 +24,7 @@ std::string entry(const std::string& text, const std::string& settings = "0c0150
 
 std::string index_of(std::initializer_list<std::pair<std::int32_t, std::int16_t>> records) {
   std::string bytes;
-  for (const auto& [offset, size] : records) {
-    bytes.append(6, '\0');
-    store(bytes, bytes.size() - 6, offset);
-    store(bytes, bytes.size() - 2, size);
-  }
+  for (const auto& [offset, size] : records) bytes += bytes_of(offset) + bytes_of(size);
   return bytes;
 }
 
