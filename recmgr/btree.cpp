@@ -144,7 +144,8 @@ bool key_desc::KX_readidx(std::string_view value, bool exact) {
     const node_buf& node = here.nodebuff;
     here.c_elt = node.find_elt(format_, value);
     if (lev == k_levs() - 1) {
-      if (here.c_elt == node.num_used()) return false;
+      // Under a separator that is too high, the next value begins the next leaf.
+      if (here.c_elt == node.num_used()) return !exact && next_key() == IOGOOD;
       return !exact || format_.key_cmp(value, node.key(here.c_elt)) == 0;
     }
     here.c_elt = std::min(here.c_elt, node.num_used() - 1);
@@ -196,7 +197,7 @@ bool key_desc::points_no_further_than(std::int64_t last_place) {
 }
 
 // Where the current element is the last of its node, its key is that node's separator above.
-Status key_desc::raise_separators(int lev) {
+Status key_desc::update_separators(int lev) {
   for (; lev > 0 && level(lev).is_at_last(); --lev) {
     Level& parent = level(lev - 1);
     if (parent.c_elt >= parent.nodebuff.num_used()) return IOERROR;

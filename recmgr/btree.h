@@ -3,6 +3,9 @@
 // One node of each level is in memory, from the root at level 0 down to a leaf. Their current
 // elements are the path, which a search or a step sets and on which the changes work. A changed
 // node is staged in the index file at once.
+//
+// Unless a node splits, every write leaves a tree that can be searched. A change that was cut short
+// may leave a separator higher than the values below it, but never lower.
 #pragma once
 
 #include <unordered_map>
@@ -92,10 +95,11 @@ class key_desc {
   bool is_in_tree(Offset place) const;
   Status descend(int lev, Edge edge);
   Status go_to_edge(Edge edge);
-  Status raise_separators(int lev);
+  Status update_separators(int lev);
   [[noreturn]] void fall_down() const;
 
   // btree_insert.cpp
+  void raise_separators(std::string_view value);
   Status add_elt(int lev, Offset offset, const std::string& value);
   Status split_node(int lev, Offset offset, const std::string& value);
   Split kind_of_split(int lev, std::string_view value);
@@ -118,6 +122,7 @@ class key_desc {
   // Copies of nodes above the leaves, up to a fixed size. They halve the reads of a search.
   std::unordered_map<Offset, std::string> branches_;
   FreeList free_nodes_;
+  std::vector<Offset> vacated_;  // by the deletion under way, and not on the free list yet
 };
 
 }  // namespace tarvo

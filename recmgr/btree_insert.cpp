@@ -10,8 +10,20 @@ namespace tarvo {
 Status key_desc::add_key(const std::string& value, Offset record) {
   if (KX_readidx(value, true)) return IODUP;
   if (leaf().nodebuff.height() != 0) fall_down();
+  // A split goes by the separators as they were.
+  const bool splits = leaf().nodebuff.is_full();
+  if (!splits) raise_separators(value);
   if (add_elt(k_levs() - 1, record, value) != IOGOOD) return IOERROR;
-  return raise_separators(k_levs() - 1);
+  return splits ? update_separators(k_levs() - 1) : IOGOOD;
+}
+
+// Makes way for a value above all others, from the root down.
+void key_desc::raise_separators(std::string_view value) {
+  for (Level& step : std::span(levels_).first(levels_.size() - 1)) {
+    if (!step.is_at_last() || format_.key_cmp(value, step.nodebuff.last_key()) <= 0) continue;
+    step.nodebuff.set_key(step.c_elt, value);
+    stage(step);
+  }
 }
 
 // Inserts at the level's current element. Afterwards the node that holds the value is on the path.

@@ -1,5 +1,9 @@
 // Adding, updating and deleting. Each is worked out in memory, and reaches the files through
 // flush_keys() only when all of it has succeeded.
+//
+// The order of the steps is the order of the writes, and keeps a kill from costing more than a
+// place: one is written only after it has left its free list, and joins the list only after the
+// keys have let go of it.
 
 #include "platform/ascii.h"
 #include "recmgr/file_desc.h"
@@ -104,7 +108,7 @@ Status stage_delete(file_desc& pair) {
 // The frame of every change.
 Status change_with(file_desc& pair, auto stage) {
   const FileLock lock(pair.fd, Access::write);
-  const Status status = pair.flush_keys(stage());
+  const Status status = pair.flush_keys(pair.finish_undo() ? stage() : IOERROR);
   UNLOCK8(pair.fd);
   return status;
 }

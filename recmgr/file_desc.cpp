@@ -13,16 +13,29 @@ file_desc::file_desc(int descriptor, int reclen, OpenMode mode)
       rec_buf(get_mem(to_size(reclen))) {}
 
 Status file_desc::flush_keys(Status status) {
-  on_path = false;
-  if (status == IOGOOD && StagedFile::commit({&data, &index})) return IOGOOD;
-  start_afresh();
-  return status == IOGOOD ? IOERROR : status;
+  if (status == IOGOOD && !writes.commit()) status = IOERROR;
+  if (status == IOGOOD) {
+    end_change();
+  } else {
+    start_afresh();
+  }
+  return status;
+}
+
+bool file_desc::finish_undo() {
+  end_change();
+  return writes.undo();
 }
 
 void file_desc::start_afresh() {
-  data.discard();
-  index.discard();
+  end_change();
   for (key_desc& tree : key) tree.forget_nodes();
+}
+
+void file_desc::end_change() {
+  writes.discard();
+  data.forget_size();
+  index.forget_size();
   on_path = false;
 }
 

@@ -21,13 +21,18 @@ struct file_desc {
   [[nodiscard]] bool readdata(Offset place) { return data.read(place, rec_buf); }
   // Ends a change: writes all that is staged when `status` is IOGOOD, and none of it otherwise.
   [[nodiscard]] Status flush_keys(Status status);
+  // Takes back what a failed change had to leave in the files. No change may begin before that.
+  [[nodiscard]] bool finish_undo();
+  // Brings the changes to the disk: the records, then the index that points at them.
+  [[nodiscard]] bool sync() { return finish_undo() && data.sync() && index.sync(); }
   // Drops what is staged, and every node in memory.
   void start_afresh();
 
   const int fd;
   const bool shared;  // another program may be writing
-  StagedFile data;
-  StagedFile index;
+  WriteQueue writes;
+  StagedFile data{writes};
+  StagedFile index{writes};
   FreeList free_records;
   std::vector<key_desc> key;
   std::string rec_buf;
@@ -39,6 +44,9 @@ struct file_desc {
   bool on_path = false;  // the current key's path still ends on the position
   bool exact = false;
   Offset doffset = nowhere;  // the current record
+
+ private:
+  void end_change();
 };
 
 // The entry of a descriptor; null where no pair is open.

@@ -178,8 +178,7 @@ bool open_failure_shown() { return failure_shown; }
 
 Status CLOSE_FILE8(int fd) {
   file_desc& pair = check_fd(fd, "CLOSE_FILE8");
-  const bool data_safe = pair.data.sync();
-  if (!pair.index.sync() || !data_safe) return IOERROR;
+  if (!pair.sync()) return IOERROR;
   KX_fd()[to_size(fd)].reset();
   return IOGOOD;
 }

@@ -80,6 +80,23 @@ TEST_F(FailingWrites, WhatTheDiskWillNotTakeBackIsPutRightAtTheNextChance) {
   EXPECT_EQ(both_files(), before);
 }
 
+TEST_F(FailingWrites, AnUndoThatFailsCutsOffNothingThatAKeyPointsAt) {
+  for (const bool same_run : {true, false}) {
+    create(5, {1, 2});
+    first_failure = writes + 3;
+    last_failure = INT32_MAX;
+    EXPECT_EQ(ADDREC8(fd, small_record(3)), IOERROR);
+    go_to(2);
+    last_failure = 0;
+    if (!same_run) reopen();
+    EXPECT_EQ(LASTKEY8(fd, record), IOGOOD);
+    EXPECT_EQ(ADDREC8(fd, small_record(4)), IOGOOD);
+    if (same_run) {
+      EXPECT_EQ(audit_pair("LOG"), 3);
+    }
+  }
+}
+
 TEST_F(FailingWrites, OnlyAChangedPairIsFlushedAtClose) {
   create(2, {1});
   syncs = 0;

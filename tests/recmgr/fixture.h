@@ -19,6 +19,12 @@ class SmallLogTest : public ScreenTest {
     for (const int number : numbers) ASSERT_EQ(ADDREC8(fd, small_record(number)), IOGOOD);
   }
 
+  // As after a kill: the pair is not closed first.
+  void reopen() {
+    KX_fd() = {};
+    ASSERT_EQ(open_small_log(), fd);
+  }
+
   void go_to(int number) {
     record = small_record(number);
     ASSERT_EQ(SELECTINX8(fd, 1), IOGOOD);
