@@ -1,5 +1,7 @@
 #include "listing/report.h"
 
+#include <cmath>
+
 #include "platform/file.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
@@ -28,7 +30,7 @@ void Report::print_totals() {
   const bool fits = digits.size() <= totals.count_picture.size();
   print_from(totals.count_col, fits ? pic_long(rec_count_, totals.count_picture) : digits);
   for (std::size_t i = 0; i < sums_.size(); ++i) {
-    print_from(totals.sums[i].col, pic_double(sums_[i], totals.sums[i].picture));
+    print_from(totals.sums[i].col, pic_double(sums_[i] / cents_per_dollar, totals.sums[i].picture));
   }
   ++line_no_;
   fill_page();
@@ -78,7 +80,8 @@ void Report::clear_totals() {
 void Report::add_totals(const Record& record) {
   ++rec_count_;
   for (std::size_t i = 0; i < sums_.size(); ++i) {
-    sums_[i] += record.real(description_.totals.sums[i].field);
+    // Rounded as the record's own line is: half a cent goes to the even one.
+    sums_[i] += std::nearbyint(record.real(description_.totals.sums[i].field) * cents_per_dollar);
   }
 }
 

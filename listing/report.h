@@ -33,6 +33,7 @@ class Report {
   void print_from(int col, std::string_view text);
 
   static constexpr int last_body_line = 60;
+  static constexpr double cents_per_dollar = 100;
 
   const ReportDescription& description_;
   ReportOutput& out_;
@@ -40,7 +41,7 @@ class Report {
   int line_no_ = last_body_line;
   std::int32_t page_no_ = 1;
   std::int32_t rec_count_ = 0;
-  std::vector<double> sums_;
+  std::vector<double> sums_;  // in whole cents
   std::string group_line_;
 };
 

@@ -14,17 +14,15 @@ namespace {
 constexpr int first_year = 1900;
 constexpr int last_year = 2100;
 
-bool is_real(const field_def& field) {
-  return field.type == FieldType::real32 || field.type == FieldType::real64;
-}
-
 std::string edit_text(const FormField& form_field, const Record& record) {
   const field_def& field = form_field.field;
-  if (field.type == FieldType::text) {
-    return upcase(record.text(field).substr(0, to_size(form_field.width)));
+  const int width = form_field.width;
+  switch (field.type) {
+    case FieldType::text: return upcase(record.text(field).substr(0, to_size(width)));
+    case FieldType::real32: return flt_to_str(static_cast<float>(record.real(field)), width);
+    case FieldType::real64: return dbl_to_str(record.real(field), width);
+    default: return long_to_str(record.integer(field), width);
   }
-  return is_real(field) ? dbl_to_str(record.real(field), form_field.width)
-                        : long_to_str(record.integer(field), form_field.width);
 }
 
 void store_text(const FormField& form_field, const std::string& text, Record& record) {
@@ -32,7 +30,7 @@ void store_text(const FormField& form_field, const std::string& text, Record& re
   if (field.type == FieldType::text) {
     field.length = form_field.width;  // what the form does not show is not touched
     record.set_text(field, upcase(text));
-  } else if (is_real(field)) {
+  } else if (field.type == FieldType::real32 || field.type == FieldType::real64) {
     record.set_real(field, str_to_dbl(text));
   } else {
     record.set_integer(field, str_to_long(text));

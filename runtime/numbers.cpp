@@ -1,5 +1,7 @@
 #include "runtime/numbers.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -131,6 +133,14 @@ std::string dbl_to_str(double value, int n) {
   text.resize(std::min(text.find_last_not_of('0') + 1, to_size(n)));
   if (text.ends_with('.')) text.pop_back();
   return text;
+}
+
+std::string flt_to_str(float value, int n) {
+  std::array<char, 64> digits{};  // enough for the largest value and for the smallest
+  const auto result = std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed);
+  std::string text(digits.begin(), result.ptr);
+  if (length(text) > n && text.starts_with("0.")) text.erase(0, 1);
+  return text.substr(0, to_size(n));
 }
 
 std::string long_to_str(std::int32_t value, int n) {

@@ -32,6 +32,8 @@ std::string pic_money(std::int32_t value, std::string_view picture);
 std::string dbl_to_str(double value, int n);
 std::string long_to_str(std::int32_t value, int n);
 inline std::string int_to_str(std::int16_t value, int n) { return long_to_str(value, n); }
+// The shortest plain decimal that reads back as the same value, cut to n characters.
+std::string flt_to_str(float value, int n);
 
 // The value of a text that the field editor has accepted. A sign alone is 0.
 double str_to_dbl(const std::string& text);

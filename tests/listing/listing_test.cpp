@@ -90,6 +90,17 @@ TEST_F(Listing, LargeCountsAndPageNumbersKeepAllTheirDigits) {
   EXPECT_THAT(text, testing::HasSubstr("Vital Records Log" + repeat(" ", 23) + "Page 7143\r"));
 }
 
+TEST_F(Listing, TheTotalsAreTheSumsOfThePrintedAmounts) {
+  fill(pb_record, 600, [](Record& record, int i) {
+    record.set_real(pbactcost, 1299.99);
+    record.set_real(pbcurvalue, i < 3 ? 70'000.01 : 0.125);
+  });
+  console.type(to_disk);
+  run(property_report);
+  EXPECT_EQ(lines_with("$        0.12 ").size(), 597U);
+  EXPECT_EQ(lines_with("$  779,994.00                   $  210,071.67 ").size(), 1U);
+}
+
 TEST_F(Listing, TheUserTextEndsAtCtrlZALineEndOr29Characters) {
   EXPECT_EQ(read_user_id(), "User ID Missing");
   const std::pair<std::string, std::string> cases[] = {{"J %s\x1a\r\n", "J %s"},
