@@ -45,7 +45,7 @@ void Operations::add_records() {
   show_entry_keys("ADD");
   // A record that could not be stored is offered again as it was typed.
   while (enter_fields(Entry::add, 1)) {
-    if (!screen_error(ADDREC8(log_fd_, log_rec_.bytes()))) log_rec_.clear();
+    if (finish_change(ADDREC8(log_fd_, log_rec_.bytes()))) log_rec_.clear();
   }
   clear_form();
 }
@@ -77,7 +77,7 @@ void Operations::change_records() {
     edit_record();
     log_rec_.set_text(form_.layout.revised, pic_date("", stored_date));
     const bool write = ask_yes_no(change_topic, " Write Changes Back To File? ");
-    screen_error(write ? UPDREC8(log_fd_, log_rec_.bytes()) : UNLOCK8(log_fd_));
+    finish_change(write ? UPDREC8(log_fd_, log_rec_.bytes()) : UNLOCK8(log_fd_));
     show_prompt();
   }
   clear_form();
@@ -93,7 +93,7 @@ void Operations::delete_records() {
     const int key = search_key(search->key);
     if (key == KESC) break;
     if (read_record(key, search->match)) {
-      screen_error(confirm_delete() ? DELREC8(log_fd_) : UNLOCK8(log_fd_));
+      finish_change(confirm_delete() ? DELREC8(log_fd_) : UNLOCK8(log_fd_));
     }
   }
   clear_form();
@@ -182,9 +182,17 @@ bool Operations::read_record(int last_key, Match match) {
                     : last_key == KTAB      ? PREVKEY8
                     : match == Match::exact ? EXACTKEY8
                                             : PARTKEY8;
-  const Status status = read(log_fd_, log_rec_.bytes());
+  const bool steps_from_nowhere = last_key == KTAB && !has_position(log_fd_);
+  const Status status = steps_from_nowhere ? IONOKEY : read(log_fd_, log_rec_.bytes());
   show_record(form_, log_rec_);
   return !screen_error(status);
+}
+
+// Brings a change to the disk, or says why it was refused. True when the log holds it.
+bool Operations::finish_change(Status status) const {
+  if (screen_error(status)) return false;
+  if (sync_file(log_fd_) != IOGOOD) show_message("I/O ERROR ... The Change May Not Be On The Disk");
+  return true;
 }
 
 void Operations::clear_form() const {

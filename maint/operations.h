@@ -31,6 +31,7 @@ class Operations {
   std::optional<KeySelection> begin_search();
   int search_key(int key);
   bool read_record(int last_key, Match match);
+  bool finish_change(Status status) const;
   void clear_form() const;
 
   const FormDescription& form_;

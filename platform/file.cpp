@@ -26,12 +26,15 @@ int open_flags(Open mode) {
   return O_RDONLY;
 }
 
+std::unique_ptr<File> wrapped(std::string_view name, std::unique_ptr<File> file) {
+  return file && file_wrapper ? file_wrapper(name, std::move(file)) : std::move(file);
+}
+
 }  // namespace
 
 std::unique_ptr<File> open_file(std::string_view name, Open mode) {
   const auto path = host_path(name);
-  auto file = path ? open_host_file(*path, open_flags(mode)) : nullptr;
-  return file && file_wrapper ? file_wrapper(name, std::move(file)) : std::move(file);
+  return path ? wrapped(name, open_host_file(*path, open_flags(mode))) : nullptr;
 }
 
 bool file_exists(std::string_view name) {
@@ -42,6 +45,12 @@ bool file_exists(std::string_view name) {
 bool remove_file(std::string_view name) {
   const auto path = host_path(name);
   return path && unlink(path->c_str()) == 0;
+}
+
+bool sync_folder_of(std::string_view name) {
+  const auto path = host_path(name);
+  const int descriptor = path ? open_folder_of(*path) : -1;
+  return descriptor >= 0 && wrapped(".", std::make_unique<HostFile>(descriptor))->sync();
 }
 
 bool rename_file(std::string_view from, std::string_view to) {

@@ -46,6 +46,8 @@ std::unique_ptr<File> open_file(std::string_view name, Open mode);
 
 bool file_exists(std::string_view name);
 bool remove_file(std::string_view name);
+// Returns when the entries of the folder that holds this file are on the disk.
+[[nodiscard]] bool sync_folder_of(std::string_view name);
 // Replaces `to`, which keeps the spelling that it had.
 [[nodiscard]] bool rename_file(std::string_view from, std::string_view to);
 

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
 #include <utility>
 
 #include "platform/bytes.h"
@@ -75,6 +76,11 @@ std::unique_ptr<File> open_host_file(const std::string& path, int flags) {
     return nullptr;
   }
   return file;
+}
+
+int open_folder_of(const std::string& path) {
+  return open(std::filesystem::path(path).parent_path().c_str(),
+              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 bool write_fully(int descriptor, std::string_view bytes) {

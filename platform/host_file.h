@@ -29,6 +29,9 @@ class HostFile : public File {
 // Takes the flags of open(2). Never opens a directory and never waits for a pipe's other end.
 std::unique_ptr<File> open_host_file(const std::string& path, int flags);
 
+// A descriptor of the folder in which the path ends, or -1.
+int open_folder_of(const std::string& path);
+
 [[nodiscard]] bool write_fully(int descriptor, std::string_view bytes);
 
 }  // namespace tarvo::platform

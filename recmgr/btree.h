@@ -42,6 +42,10 @@ class key_desc {
 
   const KeyFormat& format() const { return format_; }
   bool is_empty() const { return levels_.front().nodebuff.num_used() == 0; }
+  bool holds_several() const { return k_levs() > 1 || leaf().nodebuff.num_used() > 1; }
+  // A lost key is one whose root is not to be believed. It must be neither searched nor changed.
+  bool is_lost() const { return root_ == nowhere; }
+  void mark_as_lost() { root_ = nowhere; }
 
   // Whether the value is stored or, when not `exact`, a higher one. Either way the path ends on the
   // first element that is not below the value, or just after the last of all.

@@ -66,6 +66,12 @@ bool fetch_current(file_desc& pair, const char* operation) {
   return pair.readdata(pair.doffset);
 }
 
+// The current key's entry is the one that led to the record, whatever the record says of it.
+std::string current_entry(file_desc& pair, const key_desc& key) {
+  if (&key == &pair.current_key() && pair.cur_val) return *pair.cur_val;
+  return key.format().make_key(pair.rec_buf, pair.doffset);
+}
+
 Status stage_add(file_desc& pair, std::span<const char> record, Offset& place) {
   for (key_desc& key : pair.key) {
     if (repeats_unique_value(key, record)) return IODUP;
@@ -82,7 +88,7 @@ Status stage_add(file_desc& pair, std::span<const char> record, Offset& place) {
 Status stage_update(file_desc& pair, std::span<const char> record) {
   if (!fetch_current(pair, "UPDREC")) return IOERROR;
   for (key_desc& key : pair.key) {
-    const std::string old_value = key.format().make_key(pair.rec_buf, pair.doffset);
+    const std::string old_value = current_entry(pair, key);
     if (!key.find_rec(old_value, pair.doffset)) return IONOKEY;
     const std::string new_value = key.format().make_key(record, pair.doffset);
     if (key.format().key_cmp(old_value, new_value) == 0) continue;
@@ -99,7 +105,7 @@ Status stage_update(file_desc& pair, std::span<const char> record) {
 Status stage_delete(file_desc& pair) {
   if (!fetch_current(pair, "DELREC")) return IOERROR;
   for (key_desc& key : pair.key) {
-    const std::string value = key.format().make_key(pair.rec_buf, pair.doffset);
+    const std::string value = current_entry(pair, key);
     if (const Status status = key.del_key(value, pair.doffset); status != IOGOOD) return status;
   }
   return free_rec(pair, pair.doffset);
@@ -108,7 +114,8 @@ Status stage_delete(file_desc& pair) {
 // The frame of every change.
 Status change_with(file_desc& pair, auto stage) {
   const FileLock lock(pair.fd, Access::write);
-  const Status status = pair.flush_keys(pair.finish_undo() ? stage() : IOERROR);
+  const bool can_begin = !pair.has_lost_key() && pair.finish_undo();
+  const Status status = pair.flush_keys(can_begin ? stage() : IOERROR);
   UNLOCK8(pair.fd);
   return status;
 }

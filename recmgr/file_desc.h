@@ -17,6 +17,7 @@ struct file_desc {
   file_desc& operator=(const file_desc&) = delete;
 
   key_desc& current_key() { return key[to_size(cur_key)]; }
+  bool has_lost_key() const { return std::ranges::any_of(key, &key_desc::is_lost); }
   // Reads the record at that place into rec_buf.
   [[nodiscard]] bool readdata(Offset place) { return data.read(place, rec_buf); }
   // Ends a change: writes all that is staged when `status` is IOGOOD, and none of it otherwise.

@@ -1,6 +1,7 @@
 // Opening and closing.
 
 #include "platform/ascii.h"
+#include "platform/signals.h"
 #include "recmgr/file_desc.h"
 #include "runtime/exit.h"
 #include "runtime/message.h"
@@ -48,7 +49,7 @@ class PairFile {
   Status take(std::unique_ptr<platform::File> file, StagedFile& into) const {
     if (!file) return IOBADOPEN;
     if (locked_ && !file->lock()) return IOLOCKED;
-    into.attach(std::move(file));
+    into.attach(std::move(file), created_);
     return IOGOOD;
   }
 
@@ -75,16 +76,17 @@ class Opening {
         data_(file_name(base, ".dat"), mode != OpenMode::read),
         index_(file_name(base, ".idx"), mode != OpenMode::read) {}
 
-  std::optional<Refusal> run() {
+  // A notice is for the user's information, and refuses nothing.
+  std::optional<Refusal> run(std::string& notice) {
     auto refusal = refusal_for(open_files());
     if (!refusal) refusal = open_trees();
     if (!refusal) refusal = open_data();
-    if (!refusal) refusal = refusal_for(pair_.flush_keys(IOGOOD));
+    if (!refusal) refusal = pair_.has_lost_key() ? open_damaged() : refusal_for(save());
     if (refusal) return refusal;
     data_.keep();
     index_.keep();
     if (index_.is_missing() && data_holds_records_) {
-      show_message(index_.name() + " was missing. The log starts empty.");
+      notice = index_.name() + " was missing. The log starts empty.";
     }
     return std::nullopt;
   }
@@ -124,6 +126,13 @@ class Opening {
         return Refusal{};
       }
     }
+    // Zeros pass for an empty root, and an index is full of them. Only the other keys can tell.
+    // They may be one record ahead, though, after a kill or beside a writer.
+    if (std::ranges::any_of(pair_.key, &key_desc::holds_several)) {
+      for (key_desc& key : pair_.key) {
+        if (key.is_empty()) key.mark_as_lost();
+      }
+    }
     return refusal_for(pair_.key.empty() ? IOERROR : IOGOOD);
   }
 
@@ -140,6 +149,20 @@ class Opening {
     return refusal_for(data_.create_if_missing(pair_.data));
   }
 
+  // A reader may still rescue the records by the other keys.
+  std::optional<Refusal> open_damaged() {
+    pair_.start_afresh();
+    if (mode_ == OpenMode::read) return std::nullopt;
+    return Refusal{IOERROR, index_.name() + " is damaged. The log can only be listed."};
+  }
+
+  Status save() {
+    if (pair_.flush_keys(IOGOOD) != IOGOOD || !pair_.sync()) return IOERROR;
+    const bool has_new_file = data_.is_missing() || index_.is_missing();
+    return !has_new_file || platform::sync_folder_of(index_.name()) ? IOGOOD : IOERROR;
+  }
+
+  const platform::SignalsHeld held_;  // first, so that it outlasts the files' clearing up
   file_desc& pair_;
   const RecordTables& tables_;
   const OpenMode mode_;
@@ -166,19 +189,22 @@ int OPEN_FILE8(std::string_view base, int reclen, OpenMode mode, std::span<const
   const auto end_row = std::ranges::find(keys, -1, &key_seg::offset);
   const RecordTables tables{reclen, {keys.begin(), end_row}, fields};
   auto pair = std::make_unique<file_desc>(static_cast<int>(entry - KX_fd().begin()), reclen, mode);
-  if (const auto refusal = Opening(*pair, base, mode, tables).run()) {
+  std::string notice;
+  if (const auto refusal = Opening(*pair, base, mode, tables).run(notice)) {
     pair.reset();  // the files are not held while the message waits
     return refuse(*refusal);
   }
+  if (!notice.empty()) show_message(notice);
   *entry = std::move(pair);
   return (*entry)->fd;
 }
 
 bool open_failure_shown() { return failure_shown; }
 
+Status sync_file(int fd) { return check_fd(fd, "sync_file").sync() ? IOGOOD : IOERROR; }
+
 Status CLOSE_FILE8(int fd) {
-  file_desc& pair = check_fd(fd, "CLOSE_FILE8");
-  if (!pair.sync()) return IOERROR;
+  if (!check_fd(fd, "CLOSE_FILE8").sync()) return IOERROR;
   KX_fd()[to_size(fd)].reset();
   return IOGOOD;
 }

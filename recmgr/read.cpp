@@ -22,7 +22,7 @@ Status GET_REC(file_desc& pair, std::span<char> record) {
 Status read_with(file_desc& pair, std::span<char> record, auto locate) {
   const FileLock lock(pair.fd, Access::read);
   UNLOCK8(pair.fd);
-  const Status status = locate(pair.current_key());
+  const Status status = pair.current_key().is_lost() ? IOERROR : locate(pair.current_key());
   if (status == IOGOOD) return GET_REC(pair, record);
   pair.cur_val.reset();
   pair.doffset = nowhere;
@@ -111,6 +111,8 @@ Status PREVKEY8(int fd, std::span<char> record) {
   return step(check_fd(fd, "PREVKEY8"), record, Direction::backward);
 }
 
+bool has_position(int fd) { return check_fd(fd, "has_position").cur_val.has_value(); }
+
 Status RESET_FILE8(int fd, std::span<char> record) {
   return seek_with(check_fd(fd, "RESET_FILE8"), record,
                    [](key_desc& key) { return key.first_key(); });
@@ -122,7 +124,7 @@ Status LASTKEY8(int fd, std::span<char> record) {
 
 Status CHECKREC8(int fd, std::span<const char> record, int key) {
   file_desc& pair = check_fd(fd, "CHECKREC8");
-  if (SELECTINX8(fd, key) != IOGOOD) return IOERROR;
+  if (SELECTINX8(fd, key) != IOGOOD || pair.current_key().is_lost()) return IOERROR;
   const FileLock lock(fd, Access::read);
   pair.cur_val.reset();
   return find_value(pair.current_key(), record) ? IODUP : IOGOOD;

@@ -15,7 +15,10 @@ inline constexpr Offset nowhere = -1;
 class StagedFile {
  public:
   explicit StagedFile(WriteQueue& queue) : queue_(queue) {}
-  void attach(std::unique_ptr<platform::File> file) { file_ = std::move(file); }
+  void attach(std::unique_ptr<platform::File> file, bool is_new) {
+    file_ = std::move(file);
+    changed_ = is_new;
+  }
 
   // Fails unless every byte is there.
   [[nodiscard]] bool read(std::int64_t offset, std::span<char> buffer);

@@ -155,8 +155,53 @@ TEST_F(Maintenance, AFailureToOpenOrCloseIsShownOnceAndFailsTheProgram) {
   EXPECT_FALSE(maintain_log(guide_form));
 
   set_disk_fault([](std::string_view, Transfer transfer) { return transfer == Transfer::sync; });
-  console.type("{Esc}").expect_message("I/O ERROR");
+  console.expect_message("I/O ERROR");
   EXPECT_FALSE(maintain_log(contact_form));
+  EXPECT_FALSE(std::filesystem::exists("TVOCONT.idx"));
+}
+
+TEST_F(Maintenance, EveryChangeIsOnTheDiskBeforeTheNextKeyIsAwaited) {
+  std::string synced;
+  bool failing = false;
+  set_disk_fault([&](std::string_view name, Transfer transfer) {
+    if (transfer == Transfer::sync) synced.append(name).append(" ");
+    return failing && transfer == Transfer::sync;
+  });
+  const auto expect_synced = [&](const char* names) {
+    console.then([&synced, names] { EXPECT_EQ(std::exchange(synced, ""), names); });
+  };
+  expect_synced("TVOCONT.dat TVOCONT.idx . ");
+  for (const std::string& keys :
+       std::vector<std::string>{'a' + contact("Smith"), "cre1\r3\rX\r{Esc}y", "dre1\ry"}) {
+    console.type(keys);
+    expect_synced("TVOCONT.dat TVOCONT.idx ");
+    console.type("{Esc}");
+  }
+
+  // The record is in the log all the same, so it is not offered a second time.
+  console.then([&] { failing = true; }).type('a' + contact("Jones"));
+  console.expect_message("I/O ERROR ... The Change May Not Be On The Disk");
+  console.expect(21, 77, "2").expect(6, 7, "___").type("{Esc}x").expect_message("I/O ERROR");
+  EXPECT_FALSE(maintain_log(contact_form));
+}
+
+TEST_F(Maintenance, TabWithNoRecordToStepFromFindsNone) {
+  add_three_contacts();
+  run();
+  for (const std::string operation : {"i", "c", "d"}) {
+    console.type(operation + "rp\t").expect_message("Record Does Not Exist");
+    console.type("9\r").expect_message("End of File");
+    console.type("\t").expect_message("Record Does Not Exist").type("{Esc}");
+  }
+  run();
+}
+
+TEST_F(Maintenance, AnAmountIsOfferedAsItWasTyped) {
+  console.type("aDesk\rHall\r1\rAcme\r\r\r\r1990\r2000.10\r.000000000123\r\r\r{Esc}");
+  console.type("cre1\r11\r").expect(15, 24, "2000.1_").type("2500.00\r\r{Esc}y{Esc}");
+  run(property_form);
+  EXPECT_EQ(stored(pb_record, 0).real(pbactcost), 2500);
+  EXPECT_EQ(stored(pb_record, 0).real(pbcurvalue), .000000000123F);
 }
 
 }  // namespace

@@ -133,6 +133,19 @@ TEST_F(Limits, ASignalWaitsUntilTheChangeIsComplete) {
   EXPECT_EQ(audit_pair("LOG"), 3);
 }
 
+TEST_F(Limits, ASignalWaitsUntilANewPairIsComplete) {
+  const auto create_under_fire = [] {
+    platform::set_file_wrapper([](std::string_view, std::unique_ptr<platform::File> file) {
+      std::raise(SIGHUP);
+      return file;
+    });
+    return open_small_log();
+  };
+  EXPECT_EXIT(create_under_fire(), testing::KilledBySignal(SIGHUP), "");
+  EXPECT_EQ(ADDREC8(open_small_log(), small_record(1)), IOGOOD);
+  EXPECT_EQ(audit_pair("LOG"), 1);
+}
+
 class Damage : public SmallLogTest {
  protected:
   Damage() { create(2, {1, 2, 3, 4}); }
@@ -154,6 +167,38 @@ TEST_F(Damage, ARootThatMakesNoSenseIsRefusedAtOpen) {
   }
   fs::resize_file("LOG.idx", 100);
   EXPECT_EQ(open_small_log(), IOERROR);
+}
+
+TEST_F(Damage, AKeyThatOnlyLooksEmptyKeepsWritersOutAndTheOtherKeysStillRead) {
+  const std::string sound = contents("LOG.idx");
+  for (const auto& [place, value] : {std::pair(root, 0), std::pair(root_pos, -1)}) {
+    patch("LOG.idx", place, value);
+    const std::string before = both_files();
+    console.expect_message("LOG.idx is damaged. The log can only be listed.");
+    EXPECT_EQ(open_small_log(), IOERROR);
+
+    ASSERT_EQ(open_small_log(OpenMode::read), fd);
+    for (const auto read : {RESET_FILE8, LASTKEY8, EXACTKEY8, PARTKEY8}) {
+      EXPECT_EQ(read(fd, record), IOERROR);
+    }
+    ASSERT_EQ(SELECTINX8(fd, 2), IOGOOD);
+    EXPECT_EQ(LASTKEY8(fd, record), IOGOOD);
+    EXPECT_EQ(record, small_record(4));
+    EXPECT_EQ(DELREC8(fd), IOERROR);
+    EXPECT_EQ(CLOSE_FILE8(fd), IOGOOD);
+    EXPECT_EQ(both_files(), before);
+    make_file("LOG.idx", sound);
+  }
+}
+
+TEST_F(Damage, ARecordWithASpoiltNumberCanBeRewrittenOrDeleted) {
+  patch("LOG.dat", 0, 77);
+  patch("LOG.dat", small_reclen, 88);
+  reopen();
+  go_to(1);
+  EXPECT_EQ(UPDREC8(fd, small_record(1, "NEW")), IOGOOD);
+  remove({2});
+  EXPECT_EQ(audit_pair("LOG"), 3);
 }
 
 TEST_F(Damage, ACycleIsAnErrorAndNotTheEndOfTheLog) {
