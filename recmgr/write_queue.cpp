@@ -17,6 +17,15 @@ void overlay(std::int64_t from_offset, std::string_view from, std::int64_t to_of
   from.copy(&to[to_size(start - to_offset)], to_size(end - start), to_size(start - from_offset));
 }
 
+bool make(WriteQueue::Write& write) {
+  if (!write.is_growth && write.replaced.empty()) {
+    std::string found(write.bytes.size(), '\0');
+    if (write.file->read_at(write.offset, found) != found.size()) return false;
+    write.replaced = std::move(found);
+  }
+  return write.file->write_at(write.offset, write.bytes);
+}
+
 bool take_back(const WriteQueue::Write& write) {
   if (write.is_growth) {
     // Should this fail, the file ends in bytes that nothing points at, which is harmless.
@@ -35,7 +44,7 @@ bool take_back(const WriteQueue::Write& write) {
 
 // Growth goes ahead of the rest, since nothing points at it yet. A full disk then stops the change
 // before anything has been overwritten, and nothing is cut off again that may still be pointed at.
-void WriteQueue::push(Write write) {
+void WriteQueue::push(Write&& write) {
   const auto place =
       write.is_growth ? std::ranges::find(queued_, false, &Write::is_growth) : queued_.end();
   queued_.insert(place, std::move(write));
@@ -62,19 +71,11 @@ std::int64_t WriteQueue::grown_size(const platform::File& file) const {
 
 bool WriteQueue::commit() {
   const platform::SignalsHeld held;
-  const bool done = std::ranges::all_of(queued_, [this](Write& write) { return make(write); });
+  const auto failed = std::ranges::find_if_not(queued_, make);
+  const bool done = failed == queued_.end();
+  if (!done) to_undo_.assign(queued_.begin(), std::next(failed));
   discard();
-  if (done) to_undo_.clear();
   return undo() && done;
-}
-
-bool WriteQueue::make(Write& write) {
-  if (!write.is_growth && write.replaced.empty()) {
-    write.replaced.resize(write.bytes.size());
-    if (write.file->read_at(write.offset, write.replaced) != write.bytes.size()) return false;
-  }
-  const Write& made = to_undo_.emplace_back(std::move(write));
-  return made.file->write_at(made.offset, made.bytes);
 }
 
 bool WriteQueue::undo() {

@@ -21,7 +21,7 @@ class WriteQueue {
     bool is_growth = false;
   };
 
-  void push(Write write);
+  void push(Write&& write);
   void discard() { queued_.clear(); }
 
   // Turns bytes read from the file into what they will be after the commit.
@@ -35,8 +35,6 @@ class WriteQueue {
   [[nodiscard]] bool undo();
 
  private:
-  bool make(Write& write);
-
   std::vector<Write> queued_;
   std::vector<Write> to_undo_;
 };
