@@ -1,6 +1,6 @@
 #include "platform/console.h"
 
-#include "platform/terminal.h"
+#include "platform/internal/terminal.h"
 
 namespace tarvo::platform {
 namespace {

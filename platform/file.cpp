@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "platform/bytes.h"
-#include "platform/host_file.h"
+#include "platform/internal/host_file.h"
 #include "platform/names.h"
 
 namespace tarvo::platform {

@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "platform/ascii.h"
-#include "platform/child.h"
 #include "platform/environment.h"
-#include "platform/host_file.h"
+#include "platform/internal/child.h"
+#include "platform/internal/host_file.h"
 #include "platform/program.h"
 
 namespace tarvo::platform {

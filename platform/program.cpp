@@ -9,9 +9,9 @@
 
 #include "platform/ascii.h"
 #include "platform/bytes.h"
-#include "platform/child.h"
 #include "platform/environment.h"
-#include "platform/host_file.h"
+#include "platform/internal/child.h"
+#include "platform/internal/host_file.h"
 #include "platform/names.h"
 #include "platform/screen.h"
 

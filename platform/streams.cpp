@@ -5,8 +5,8 @@
 
 #include "platform/bytes.h"
 #include "platform/codepage.h"
-#include "platform/host_file.h"
-#include "platform/tty.h"
+#include "platform/internal/host_file.h"
+#include "platform/internal/tty.h"
 
 namespace tarvo::platform {
 namespace {

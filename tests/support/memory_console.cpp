@@ -6,7 +6,7 @@
 
 #include "platform/bytes.h"
 #include "platform/codepage.h"
-#include "platform/key_decoder.h"
+#include "platform/internal/key_decoder.h"
 #include "platform/screen.h"
 #include "tests/support/keys.h"
 

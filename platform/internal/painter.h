@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/console.h"
-#include "platform/terminfo.h"
+#include "platform/internal/terminfo.h"
 
 namespace tarvo::platform {
 

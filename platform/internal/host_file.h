@@ -1,4 +1,4 @@
-// The File on a POSIX descriptor. For use inside this layer.
+// The File on a POSIX descriptor.
 #pragma once
 
 #include "platform/file.h"

@@ -1,4 +1,4 @@
-#include "platform/terminal.h"
+#include "platform/internal/terminal.h"
 
 #include <cstdlib>
 #include <utility>
@@ -6,9 +6,9 @@
 #include "platform/ascii.h"
 #include "platform/codepage.h"
 #include "platform/environment.h"
-#include "platform/painter.h"
+#include "platform/internal/painter.h"
+#include "platform/internal/tty.h"
 #include "platform/streams.h"
-#include "platform/tty.h"
 
 namespace tarvo::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/child.h"
+#include "platform/internal/child.h"
 
 #include <fcntl.h>
 #include <spawn.h>

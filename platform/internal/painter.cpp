@@ -1,4 +1,4 @@
-#include "platform/painter.h"
+#include "platform/internal/painter.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "platform/host_file.h"
+#include "platform/internal/host_file.h"
 
 #include <fcntl.h>
 #include <poll.h>

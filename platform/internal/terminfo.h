@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/key_decoder.h"
+#include "platform/internal/key_decoder.h"
 
 namespace tarvo::platform {
 

@@ -1,4 +1,4 @@
-// A running child process. For use inside this layer.
+// A running child process.
 #pragma once
 
 #include <optional>

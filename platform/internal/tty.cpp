@@ -1,4 +1,4 @@
-#include "platform/tty.h"
+#include "platform/internal/tty.h"
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -10,7 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 
-#include "platform/host_file.h"
+#include "platform/internal/host_file.h"
 #include "platform/signals.h"
 
 namespace tarvo::platform::tty {

@@ -1,4 +1,4 @@
-#include "platform/key_decoder.h"
+#include "platform/internal/key_decoder.h"
 
 #include <cstdlib>
 #include <utility>
