@@ -42,6 +42,7 @@ void Report::make_room(int lines) {
 
 void Report::page_header() {
   fill_page();
+  out_.begin_page();
   out_.report_puts(pic_date("", shown_date));
   print_from(description_.title_col, description_.report_title);
   const std::string page = formatted("Page %3d", page_no_++);

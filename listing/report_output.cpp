@@ -92,6 +92,10 @@ void ReportOutput::wait_for_next_page() {
   row_ = 1;
 }
 
+void ReportOutput::begin_page() {
+  if (stream_ && destination_ == Destination::printer) stream_->write(platform::page_mark());
+}
+
 void ReportOutput::report_puts(std::string_view text) {
   for (const char ch : text) report_putc(ch);
 }

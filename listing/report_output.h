@@ -31,6 +31,8 @@ class ReportOutput {
   void report_spaces(int count);
   void report_newlines(int count);
   void report_formfeed() { report_putc('\f'); }
+  // Says that the next line is the first of a page. Only a printer of single sheets acts on it.
+  void begin_page();
 
  private:
   bool open_destination();

@@ -21,7 +21,8 @@ class File {
   [[nodiscard]] virtual std::optional<std::size_t> read_at(std::int64_t offset,
                                                            std::span<char> buffer) = 0;
   [[nodiscard]] virtual bool write_at(std::int64_t offset, std::string_view bytes) = 0;
-  // Writes after the bytes of the previous write(). This works on devices too.
+  // Writes after the bytes of the previous write(). This works on devices too; while one of them
+  // stalls, the user can make it fail with Esc.
   [[nodiscard]] virtual bool write(std::string_view bytes) = 0;
   [[nodiscard]] virtual std::optional<std::int64_t> size() = 0;
   [[nodiscard]] virtual bool truncate(std::int64_t size) = 0;

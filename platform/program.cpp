@@ -1,6 +1,7 @@
 #include "platform/program.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include "platform/environment.h"
 #include "platform/internal/child.h"
 #include "platform/internal/host_file.h"
+#include "platform/internal/patience.h"
 #include "platform/names.h"
 #include "platform/screen.h"
 
@@ -91,10 +93,15 @@ std::optional<int> run_and_read(const std::string& path, const Arguments& argume
       child = start_child(path, arguments, {.output = ends[1], .quiet = voice == Voice::quiet});
     }
     if (!child) return std::nullopt;
+    if (voice == Voice::quiet) fcntl(ends[0], F_SETFL, O_NONBLOCK);
     std::string buffer(65536, '\0');
-    for (;;) {
+    for (const Patience patience;;) {
       const auto count = read(ends[0], buffer.data(), buffer.size());
-      if (count <= 0 || !consume({buffer.data(), to_size(count)})) break;
+      if (count < 0 && errno == EAGAIN) {
+        if (!patience.wait(ends[0], POLLIN)) return end_child(*child);
+      } else if (count <= 0 || !consume({buffer.data(), to_size(count)})) {
+        break;
+      }
     }
   }
   return wait_for_child(*child);

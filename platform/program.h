@@ -24,7 +24,7 @@ std::optional<std::string> find_host_program(std::string_view name);
 std::optional<int> run(const std::string& path, const Arguments& arguments);
 
 // The same, with the program's standard output handed to `consume` for as long as that gives true.
-// A quiet program has no terminal and writes in English.
+// A quiet program has no terminal and writes in English, and Esc ends one that hangs.
 enum class Voice { normal, quiet };
 std::optional<int> run_and_read(const std::string& path, const Arguments& arguments, Voice voice,
                                 const std::function<bool(std::string_view)>& consume);

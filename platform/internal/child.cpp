@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include "platform/internal/patience.h"
 #include "platform/signals.h"
 
 namespace tarvo::platform {
@@ -49,6 +50,12 @@ void reset_signals(posix_spawnattr_t& attributes) {
   sigfillset(&signals);
   posix_spawnattr_setsigdefault(&attributes, &signals);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+}
+
+bool has_ended(int child) {
+  siginfo_t info{};
+  return waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+         info.si_pid != 0;
 }
 
 }  // namespace
@@ -101,6 +108,18 @@ int wait_for_child(int child) {
   sigprocmask(SIG_SETMASK, &before, nullptr);
   if (ending != 0) std::raise(ending);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int wait_for_quiet_child(int child) {
+  for (const Patience patience; !has_ended(child);) {
+    if (!patience.wait()) return end_child(child);
+  }
+  return wait_for_child(child);
+}
+
+int end_child(int child) {
+  kill(child, SIGKILL);
+  return wait_for_child(child);
 }
 
 void become(const std::string& path) {

@@ -21,6 +21,12 @@ std::optional<int> start_child(const std::string& path, const std::vector<std::s
 // business alone. Any other ending signal is passed on, and acts here once the child has gone.
 int wait_for_child(int child);
 
+// The same for a child that has no terminal. Should it hang, the user can have it ended with Esc.
+int wait_for_quiet_child(int child);
+
+// Kills the child, and gives what wait_for_child() does.
+int end_child(int child);
+
 // Returns only when it has failed.
 void become(const std::string& path);
 

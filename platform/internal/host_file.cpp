@@ -12,8 +12,23 @@
 #include <utility>
 
 #include "platform/bytes.h"
+#include "platform/internal/patience.h"
 
 namespace tarvo::platform {
+namespace {
+
+// `wait_for_room` is called whenever the descriptor takes no more, and gives whether to go on.
+bool write_all(int descriptor, std::string_view bytes, auto wait_for_room) {
+  while (!bytes.empty()) {
+    const auto count = ::write(descriptor, bytes.data(), bytes.size());
+    const bool is_full = count < 0 && (errno == EAGAIN || errno == EINTR);
+    if (count <= 0 && !(is_full && wait_for_room())) return false;
+    bytes.remove_prefix(to_size(count));
+  }
+  return true;
+}
+
+}  // namespace
 
 HostFile::HostFile(int descriptor) : descriptor_(descriptor) {
   // A file size limit or a reader that has left must be a failed write, not the program's end.
@@ -49,7 +64,10 @@ bool HostFile::write_at(std::int64_t offset, std::string_view bytes) {
   return true;
 }
 
-bool HostFile::write(std::string_view bytes) { return write_fully(descriptor_, bytes); }
+bool HostFile::write(std::string_view bytes) {
+  return write_all(descriptor_, bytes,
+                   [this, patience = Patience()] { return patience.wait(descriptor_, POLLOUT); });
+}
 
 std::optional<std::int64_t> HostFile::size() {
   struct stat status {};
@@ -84,18 +102,11 @@ int open_folder_of(const std::string& path) {
 }
 
 bool write_fully(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const auto count = ::write(descriptor, bytes.data(), bytes.size());
-    if (count > 0) {
-      bytes.remove_prefix(to_size(count));
-    } else if (count < 0 && (errno == EAGAIN || errno == EINTR)) {
-      pollfd output{.fd = descriptor, .events = POLLOUT, .revents = 0};
-      poll(&output, 1, -1);
-    } else {
-      return false;
-    }
-  }
-  return true;
+  return write_all(descriptor, bytes, [descriptor] {
+    pollfd output{.fd = descriptor, .events = POLLOUT, .revents = 0};
+    poll(&output, 1, -1);
+    return true;
+  });
 }
 
 }  // namespace tarvo::platform

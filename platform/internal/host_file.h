@@ -32,6 +32,7 @@ std::unique_ptr<File> open_host_file(const std::string& path, int flags);
 // A descriptor of the folder in which the path ends, or -1.
 int open_folder_of(const std::string& path);
 
+// Waits for as long as it takes.
 [[nodiscard]] bool write_fully(int descriptor, std::string_view bytes);
 
 }  // namespace tarvo::platform

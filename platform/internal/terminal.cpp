@@ -136,27 +136,33 @@ class Terminal final : public Console {
   bool taken_ = false;
 };
 
-[[noreturn]] void refuse(const std::string& need) {
+// What the terminal lacks; empty when it will do.
+std::string unmet_need(const std::optional<Terminfo>& info) {
+  if (!tty::is_present()) return "a terminal for its input and output";
+  if (!info) {
+    return "a known terminal that can place its cursor; TERM is \"" + setting("TERM").value_or("") +
+           '"';
+  }
+  const tty::Size size = terminal_size(*info);
+  if (size.rows >= rows_needed && size.cols >= screen_cols) return "";
+  return formatted("a terminal of at least %d x %d; this one is %d x %d", screen_cols, rows_needed,
+                   size.cols, size.rows);
+}
+
+Terminfo usable_terminal() {
+  auto info = load_terminfo();
+  const std::string need = unmet_need(info);
+  if (info && need.empty()) return *std::move(info);
   print_error("TARVO needs " + need + ".\n");
   std::exit(EXIT_FAILURE);
 }
 
-Terminfo usable_terminal() {
-  if (!tty::is_present()) refuse("a terminal for its input and output");
-  auto info = load_terminfo();
-  if (!info) {
-    refuse("a known terminal that can place its cursor; TERM is \"" + setting("TERM").value_or("") +
-           '"');
-  }
-  const tty::Size size = terminal_size(*info);
-  if (size.rows < rows_needed || size.cols < screen_cols) {
-    refuse(formatted("a terminal of at least %d x %d; this one is %d x %d", screen_cols,
-                     rows_needed, size.cols, size.rows));
-  }
-  return *std::move(info);
-}
-
 }  // namespace
+
+bool terminal_is_at_hand() {
+  static const bool will_do = unmet_need(load_terminfo()).empty();
+  return tty::is_in_foreground() && will_do;
+}
 
 Console& open_terminal() {
   static Terminal terminal(usable_terminal());

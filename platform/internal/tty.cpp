@@ -59,6 +59,11 @@ void catch_signals() {
 
 bool is_present() { return isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0; }
 
+bool is_in_foreground() {
+  if (isatty(STDIN_FILENO) == 0 && errno == EIO) terminal_gone();
+  return tcgetpgrp(STDIN_FILENO) == getpgrp();
+}
+
 std::optional<Size> size() {
   winsize window{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) != 0 || window.ws_row == 0 || window.ws_col == 0) {

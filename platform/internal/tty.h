@@ -14,6 +14,7 @@ struct Size {
 };
 
 bool is_present();
+bool is_in_foreground();
 std::optional<Size> size();
 
 // Raw mode: every key is delivered at once, unechoed, and none is a signal. `farewell` is what a

@@ -1,6 +1,7 @@
 #include "listing/listing.h"
 
 #include <filesystem>
+#include <regex>
 
 #include "listing/report.h"
 #include "listing/reports.h"
@@ -73,6 +74,22 @@ TEST_F(Listing, CountsLinesAndPagesAcrossReports) {
   console.type(to_disk);
   run();
   EXPECT_THAT(lines_with("Page"), ElementsAre(1, 66));
+}
+
+TEST_F(Listing, ThroughLpEachPageIsASheetThatBeginsWithItsHeading) {
+  fill(cont_record, 16);
+  install_spooler("cat >>jobs; echo END >>jobs");
+  console.type("pppp").type("cypn");
+  run();
+  std::vector<std::pair<std::string, std::size_t>> sheets;  // how each begins, and its lines
+  const std::string jobs = std::regex_replace(contents("jobs"), std::regex("END\n"), "\f");
+  for (const std::string& sheet : split(jobs, "\f")) {
+    sheets.emplace_back(sheet.substr(0, 8), dos_lines(sheet).size());
+  }
+  const std::pair<std::string, std::size_t> full{"03/15/91", 59};
+  const std::pair<std::string, std::size_t> totals{"03/15/91", 6};
+  EXPECT_THAT(sheets,
+              ElementsAre(full, full, totals, full, full, totals, testing::Pair("--------", 66U)));
 }
 
 TEST_F(Listing, LargeCountsAndPageNumbersKeepAllTheirDigits) {
@@ -178,12 +195,7 @@ TEST_F(Listing, AWriteErrorStopsTheReportAndIsShown) {
     return name == "OUT.LST" && transfer == Transfer::write;
   });
   console.type(to_disk).expect_message("Printing Error ... Report Is Incomplete");
-  console.then([this] {
-    set_env("TARVO_PRINTER", "");
-    install_script("lp", "cat >/dev/null; exit 1");
-    install_script("lpstat",
-                   "[ $1 = -d ] && echo system default destination: q || echo q accepting");
-  });
+  console.then([this] { install_spooler("cat >/dev/null; exit 1"); });
   console.then([&reads] { EXPECT_LT(reads, 100); });
   console.type("pp").expect_message("Printing Error ... Report Is Incomplete");
   run();

@@ -106,7 +106,24 @@ TEST_F(Printer, TheSpoolerIsReadyWhenItsDefaultQueueAcceptsJobs) {
   EXPECT_EQ(contents("job"), "page");
   install_script("lp", "exit 1");
   EXPECT_FALSE(print(std::string(1'000'000, 'x')));
-  EXPECT_FALSE(print(""));
+  EXPECT_FALSE(print("x"));
+}
+
+TEST_F(Printer, LpGetsSheetsThatBeginWithTextAndAPitchThatFitsBothPapers) {
+  set_env("TARVO_PRINTER", "");
+  install_script("lp", "echo \"$*\" >options; cat >job");
+  EXPECT_TRUE(print("\r\n\f\r\n"));
+  EXPECT_THAT(files_in(), ElementsAre());
+
+  const std::pair<const char*, const char*> cases[] = {
+      {"\r\n\fone\r\n\r\n two\r\n\r\n\fthree\r\n\r\n", "one\r\n\r\n two\r\n\fthree\r\n"},
+      {"one\r\n\f\r\n\f\r\ntwo\r\n\f\r\n", "one\r\n\ftwo\r\n"},
+      {"JOS\x82\xe1\r\n", "JOSéß\r\n"}};
+  for (const auto& [bytes, job] : cases) {
+    EXPECT_TRUE(print(bytes));
+    EXPECT_EQ(contents("job"), job);
+  }
+  EXPECT_EQ(contents("options"), "-o cpi=11 -o lpi=7\n");
 }
 
 }  // namespace

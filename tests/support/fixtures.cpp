@@ -43,6 +43,12 @@ void FolderTest::install_script(const std::string& name, const std::string& body
   fs::permissions(outside("bin/" + name), fs::perms::owner_all);
 }
 
+void FolderTest::install_spooler(const std::string& lp_body) const {
+  set_env("TARVO_PRINTER", "");
+  install_script("lp", lp_body);
+  install_script("lpstat", "[ $1 = -d ] && echo system default destination: q || echo q accepting");
+}
+
 ScreenTest::ScreenTest() { platform::set_clock(platform::DateTime{1991, 3, 15, 14, 5, 9, 5}); }
 
 ScreenTest::~ScreenTest() {

@@ -23,6 +23,8 @@ class FolderTest : public testing::Test {
   std::string outside(const std::string& name) const { return scratch_.path() + '/' + name; }
   // Puts a shell script of that name on PATH.
   void install_script(const std::string& name, const std::string& body) const;
+  // Makes the printer a default queue that accepts jobs, and `lp` a script with that body.
+  void install_spooler(const std::string& lp_body) const;
 
  private:
   platform::ScratchFolder scratch_;
