@@ -1,6 +1,7 @@
 #include "platform/file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,11 +31,24 @@ std::unique_ptr<File> wrapped(std::string_view name, std::unique_ptr<File> file)
   return file && file_wrapper ? file_wrapper(name, std::move(file)) : std::move(file);
 }
 
+// Does what it may: not everyone can give a file away, and not every file system has permissions.
+void copy_access(const std::string& from, const std::string& to) {
+  struct stat status {};
+  if (stat(from.c_str(), &status) != 0) return;
+  const int descriptor = open(to.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  const HostFile file(descriptor);
+  for (const uid_t owner : {status.st_uid, geteuid()}) {
+    if (fchown(descriptor, owner, status.st_gid) == 0) break;
+  }
+  fchmod(descriptor, status.st_mode & ACCESSPERMS);
+}
+
 }  // namespace
 
-std::unique_ptr<File> open_file(std::string_view name, Open mode) {
+std::unique_ptr<File> open_file(std::string_view name, Open mode, Links links) {
   const auto path = host_path(name);
-  return path ? wrapped(name, open_host_file(*path, open_flags(mode))) : nullptr;
+  const int flags = open_flags(mode) | (links == Links::refused ? O_NOFOLLOW : 0);
+  return path ? wrapped(name, open_host_file(*path, flags)) : nullptr;
 }
 
 bool file_exists(std::string_view name) {
@@ -56,7 +70,9 @@ bool sync_folder_of(std::string_view name) {
 bool rename_file(std::string_view from, std::string_view to) {
   const auto source = host_path(from);
   const auto target = host_path(to);
-  return source && target && std::rename(source->c_str(), target->c_str()) == 0;
+  if (!source || !target) return false;
+  copy_access(*target, *source);
+  return std::rename(source->c_str(), target->c_str()) == 0;
 }
 
 std::optional<std::string> read_file(std::string_view name, std::size_t limit) {

@@ -42,14 +42,18 @@ enum class Open {
   overwrite,         // made or emptied
 };
 
+// Whether the name may be that of a symbolic link.
+enum class Links { followed, refused };
+
 // Null when the file cannot be opened.
-std::unique_ptr<File> open_file(std::string_view name, Open mode);
+std::unique_ptr<File> open_file(std::string_view name, Open mode, Links links = Links::followed);
 
 bool file_exists(std::string_view name);
 bool remove_file(std::string_view name);
 // Returns when the entries of the folder that holds this file are on the disk.
 [[nodiscard]] bool sync_folder_of(std::string_view name);
-// Replaces `to`, which keeps the spelling that it had.
+// Replaces `to`, which keeps its spelling and permissions, and as far as the host allows its owner
+// and group.
 [[nodiscard]] bool rename_file(std::string_view from, std::string_view to);
 
 // A file's contents, or their first `limit` bytes.
