@@ -35,8 +35,9 @@ std::optional<int> pick_option(help_hdr& header, int start) {
   }
 }
 
-void help_options(const HelpPair& pair, HelpEntry& entry, HelpWindow& window) {
-  auto option = pick_option(entry.header, edit_option);
+void help_options(HelpTopic& topic, HelpWindow& window) {
+  help_hdr& header = topic.entry().header;
+  auto option = pick_option(header, edit_option);
   while (option == resize_option || option == move_option) {
     const bool resizing = option == resize_option;
     if (resizing) {
@@ -44,21 +45,21 @@ void help_options(const HelpPair& pair, HelpEntry& entry, HelpWindow& window) {
     } else {
       window.move_help();
     }
-    option = pick_option(entry.header, resizing ? move_option : resize_option);
+    option = pick_option(header, resizing ? move_option : resize_option);
   }
-  if (option == edit_option) edit_help(pair, entry);
-  if (option == save_option) pair.write_hdr(entry);
+  if (option == edit_option) edit_help(topic);
+  if (option == save_option) topic.save_setup();
 }
 
-void browse_help(const HelpPair& pair, HelpEntry& entry) {
-  HelpWindow window(entry);
+void browse_help(HelpTopic& topic) {
+  HelpWindow window(topic.entry());
   window.show_help_page();
   for (;;) {
     show_keys("^Arrows^,^PgUp^,^PgDn^ Scroll text   ^F2^ Options   ^Esc^ Exit");
     const int key = get_key();
     if (key == KESC) return;
     if (key == KF2) {
-      help_options(pair, entry, window);
+      help_options(topic, window);
       window.draw_frame();
     }
     if (key == KF2 || window.scroll(key)) window.show_help_page(window.shows_last_page());
@@ -82,15 +83,11 @@ void field_help(int topic) {
 }
 
 bool show_help(std::string_view name, int topic) {
-  HelpPair pair(base_of(name));
-  if (topic <= 0 || !pair.open_help(topic)) return false;
-  auto ndx = pair.read_ndx(topic);
-  if (!ndx && help_prompt(HelpPrompt::not_found) && pair.add_help(topic))
-    ndx = pair.read_ndx(topic);
-  auto entry = ndx ? pair.read_entry(topic, *ndx) : std::nullopt;
-  if (entry) browse_help(pair, *entry);
-  pair.close_help();
-  return entry.has_value();
+  HelpTopic shown(base_of(name), topic);
+  if (topic <= 0 || !shown.open()) return false;
+  browse_help(shown);
+  shown.close();
+  return true;
 }
 
 }  // namespace tarvo

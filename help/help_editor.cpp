@@ -1,6 +1,7 @@
 #include "help/help_editor.h"
 
 #include "platform/keyboard.h"
+#include "platform/name_lock.h"
 #include "platform/program.h"
 #include "platform/screen.h"
 #include "platform/streams.h"
@@ -52,7 +53,7 @@ std::optional<std::string> read_help_tmp() {
   auto text = platform::read_file(temp_name, longest_help_text + 1);
   if (!text) return std::nullopt;
   if (length(*text) > longest_help_text) {
-    report_truncation();
+    show_message(truncation_message());
     text->pop_back();
   }
   if (text->ends_with(ctrl_z)) text->pop_back();
@@ -64,40 +65,47 @@ std::optional<std::string> read_help_tmp() {
   return text;
 }
 
-bool run_editor() {
+// The editor's exit code; nothing, after a message, when it could not be started.
+std::optional<int> run_editor() {
   screen_done();
   const auto path = platform::find_program(editor_name);
-  const bool ran = path && platform::run(*path, {temp_name});
-  if (!ran) {
+  const auto exit_code = path ? platform::run(*path, {temp_name}) : std::nullopt;
+  if (!exit_code) {
     const std::string reason = platform::last_error().message();
     platform::release_terminal();
     platform::print_error("Error from editor call: " + reason + '\n');
     platform::pause_in_place();
   }
   redraw_screen();
-  return ran;
+  return exit_code;
 }
 
 }  // namespace
 
 void set_editor_name(std::string_view name) { editor_name = name; }
 
-bool edit_help(const HelpPair& pair, HelpEntry& entry) {
-  remove_temp_files();
+bool edit_help(HelpTopic& topic) {
   if (editor_name.empty()) select_editor();
   if (editor_name.empty()) return false;
+  const auto lock = platform::NameLock::take(temp_name);
+  if (!lock) {
+    show_message("Help Is Being Edited Elsewhere ... Please Try Again Later");
+    return false;
+  }
+  remove_temp_files();
+  if (!topic.reread_text()) return false;
 
-  const bool written = write_help_tmp(entry.text);
-  const bool ran = written && run_editor();
-  const auto text = ran ? read_help_tmp() : std::nullopt;
+  const bool written = write_help_tmp(topic.entry().text);
+  const auto exit_code = written ? run_editor() : std::nullopt;
+  const auto text = exit_code == 0 ? read_help_tmp() : std::nullopt;
   remove_temp_files();
   if (text) {
-    pair.store_help(entry, *text);
-  } else if (!written || ran) {
+    topic.store_text(*text);
+  } else if (!written || exit_code == 0) {
     show_message(formatted("Cannot %s %s ... Help Text Is Unchanged", written ? "Read" : "Write",
                            temp_name));
   }
-  return ran;
+  return exit_code.has_value();
 }
 
 }  // namespace tarvo

@@ -31,6 +31,11 @@ int get_hex(std::string_view field) {
   return value;
 }
 
+bool is_on_screen(const help_hdr& header) {
+  return header.row + header.height - 1 <= last_help_row &&
+         header.col + header.width - 1 <= screen_cols;
+}
+
 }  // namespace
 
 std::string encode_hdr(const help_hdr& header) {
@@ -49,9 +54,18 @@ help_hdr decode_hdr(std::string_view bytes) {
     header.*field.member = value;
     bytes.remove_prefix(to_size(field.digits));
   }
-  const bool on_screen = header.row + header.height - 1 <= last_help_row &&
-                         header.col + header.width - 1 <= screen_cols;
-  return on_screen ? header : default_help_hdr;
+  return is_on_screen(header) ? header : default_help_hdr;
+}
+
+help_hdr merge_hdr(help_hdr stored, const help_hdr& before, const help_hdr& after) {
+  for (const HeaderField& field : header_fields) {
+    if (after.*field.member != before.*field.member) stored.*field.member = after.*field.member;
+  }
+  if (is_on_screen(stored)) return stored;
+  for (const auto member : {&help_hdr::row, &help_hdr::col, &help_hdr::width, &help_hdr::height}) {
+    stored.*member = after.*member;
+  }
+  return stored;
 }
 
 }  // namespace tarvo

@@ -33,4 +33,8 @@ std::string encode_hdr(const help_hdr& header);
 // Settings that make no sense give the default window.
 help_hdr decode_hdr(std::string_view bytes);
 
+// The stored settings with the changes from `before` to `after`. Where two users' moving and
+// resizing would together push the window off the screen, it gets the place and size of `after`.
+help_hdr merge_hdr(help_hdr stored, const help_hdr& before, const help_hdr& after);
+
 }  // namespace tarvo

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/signals.h"
 #include "runtime/draw.h"
 #include "runtime/keys.h"
 #include "runtime/message.h"
@@ -16,35 +15,8 @@ constexpr int tolerated_waste = 40;
 
 std::string encode_ndx(help_ndx ndx) { return bytes_of(ndx.help_pos) + bytes_of(ndx.help_len); }
 
-// Takes the reason from the call that has just failed, unless it merely met the end of the file.
-bool report_failure(const char* operation, const char* step, bool has_reason = true) {
-  const int reason = has_reason ? platform::last_error().value() : 0;
-  show_message(formatted("%s() : %s Failed (%d)", operation, step, reason));
-  return false;
-}
-
-std::optional<std::int64_t> fsize(int handle) {
-  const auto size = recfile_file(handle).size();
-  if (!size) show_message("fsize() : Error Getting Status On Index File");
-  return size;
-}
-
-// Up to `size` bytes of an entry, from `skip` bytes into it; a failure unless there are `at_least`.
-std::optional<std::string> read_part(int handle, const char* operation, help_ndx ndx, int skip,
-                                     int size, int at_least) {
-  const auto file_size = fsize(handle);
-  if (!file_size) return std::nullopt;
-  if (ndx.help_pos >= *file_size) {
-    show_message(formatted("%s() : Help Does Not Exist", operation));
-    return std::nullopt;
-  }
-  std::string bytes(to_size(size), '\0');
-  const auto count = recfile_file(handle).read_at(std::int64_t{ndx.help_pos} + skip, bytes);
-  if (!count || *count < to_size(at_least)) {
-    report_failure(operation, ndx.help_pos < 0 ? "Seek" : "Read", !count);
-    return std::nullopt;
-  }
-  return bytes.substr(0, *count);
+std::string does_not_exist(const char* operation) {
+  return formatted("%s() : Help Does Not Exist", operation);
 }
 
 int waste_after_replacing(int help_waste, int text_length) {
@@ -69,15 +41,58 @@ bool help_prompt(HelpPrompt kind) {
   }
 }
 
-void report_truncation() {
-  show_message(formatted("Cannot Read More Than %d Bytes, Read Truncated", longest_help_text));
+std::string truncation_message() {
+  return formatted("Cannot Read More Than %d Bytes, Read Truncated", longest_help_text);
 }
 
-bool HelpPair::open_files(RecfileMode text_mode) {
-  hlp_fd_ = recfile_open(base_ + ".HLP", text_mode, help_header_size);
-  if (hlp_fd_ == no_recfile) return false;
+HelpPair::HelpPair(std::string base)
+    : base_(std::move(base)),
+      lock_(platform::NameLock::wait_for(base_ + ".HLP")),
+      signals_held_(std::in_place) {}
+
+void HelpPair::end_turn() {
+  close_files();
+  signals_held_.reset();
+  lock_.reset();
+  for (const std::string& message : messages_) show_message(message);
+  if (cannot_create_) help_prompt(HelpPrompt::cannot_create);
+}
+
+bool HelpPair::fail(std::string message) {
+  messages_.push_back(std::move(message));
+  return false;
+}
+
+// Takes the reason from the call that has just failed, unless it merely met the end of the file.
+bool HelpPair::report_failure(const char* operation, const char* step, bool has_reason) {
+  const int reason = has_reason ? platform::last_error().value() : 0;
+  return fail(formatted("%s() : %s Failed (%d)", operation, step, reason));
+}
+
+bool HelpPair::fail_to_create() {
+  cannot_create_ = true;
+  return false;
+}
+
+bool HelpPair::open_help() {
+  hlp_fd_ = recfile_open(base_ + ".HLP", RecfileMode::existing, help_header_size);
+  if (hlp_fd_ == no_recfile) return true;
+  const auto count = open_index() ? help_count() : std::nullopt;
+  return count && (*count >= 0 || build_help_ndx());
+}
+
+bool HelpPair::open_or_create() {
+  if (!open_help()) return false;
+  if (hlp_fd_ != no_recfile) return true;
+  hlp_fd_ = recfile_open(base_ + ".HLP", RecfileMode::create_if_missing, help_header_size);
+  const bool created = hlp_fd_ != no_recfile && open_index() && recfile_file(ndx_fd_).truncate(0) &&
+                       recfile_file(ndx_fd_).write_at(0, encode_ndx({}));
+  return created || fail_to_create();
+}
+
+bool HelpPair::open_index() {
   ndx_fd_ = recfile_open(base_ + ".NDX", RecfileMode::create_if_missing, ndx_size);
-  return ndx_fd_ != no_recfile;
+  return ndx_fd_ != no_recfile || fail_to_create();
 }
 
 void HelpPair::close_files() {
@@ -85,37 +100,26 @@ void HelpPair::close_files() {
   recfile_close(std::exchange(ndx_fd_, no_recfile));
 }
 
-bool HelpPair::open_help(int topic) {
-  if (open_files(RecfileMode::existing)) {
-    const auto count = help_count();
-    return count && (*count >= 0 || build_help_ndx());
-  }
-  if (hlp_fd_ == no_recfile) {
-    if (!help_prompt(HelpPrompt::not_found)) return false;
-    if (create()) return add_help(topic);
-  }
-  help_prompt(HelpPrompt::cannot_create);
-  return false;
-}
-
-bool HelpPair::create() {
-  return open_files(RecfileMode::create_if_missing) && recfile_file(ndx_fd_).truncate(0) &&
-         recfile_file(ndx_fd_).write_at(0, encode_ndx({}));
-}
-
-void HelpPair::close_help() {
-  if (read_ndx_ctl() > tolerated_waste) compact();
+bool HelpPair::close_help() {
+  const bool done = read_ndx_ctl() <= tolerated_waste || compact();
   close_files();
+  return done;
+}
+
+std::optional<std::int64_t> HelpPair::fsize(int handle) {
+  const auto size = recfile_file(handle).size();
+  if (!size) fail("fsize() : Error Getting Status On Index File");
+  return size;
 }
 
 // -1 when not even the control record is there.
-std::optional<int> HelpPair::help_count() const {
-  const auto size = fsize(ndx_fd_);
+std::optional<int> HelpPair::help_count() {
+  const auto size = ndx_fd_ == no_recfile ? 0 : fsize(ndx_fd_);
   if (!size) return std::nullopt;
   return static_cast<int>(std::min<std::int64_t>(*size / ndx_size - 1, INT16_MAX));
 }
 
-std::optional<help_ndx> HelpPair::read_ndx(int topic) const {
+std::optional<help_ndx> HelpPair::read_ndx(int topic) {
   if (topic > help_count().value_or(-1)) return std::nullopt;
   std::string bytes(ndx_size, '\0');
   recfile_read(ndx_fd_, topic, bytes);
@@ -127,46 +131,62 @@ void HelpPair::write_ndx(int topic, help_ndx ndx) const {
 }
 
 // Record 0 holds the waste count in place of a length.
-int HelpPair::read_ndx_ctl() const { return read_ndx(0).value_or(help_ndx{}).help_len; }
+int HelpPair::read_ndx_ctl() { return read_ndx(0).value_or(help_ndx{}).help_len; }
 
 void HelpPair::write_ndx_ctl(int help_waste) const {
   write_ndx(0, {0, static_cast<std::int16_t>(help_waste)});
 }
 
-std::optional<help_hdr> HelpPair::read_hdr(help_ndx ndx) const {
-  const auto bytes = read_part(hlp_fd_, "read_hdr", ndx, 0, help_header_size, help_header_size);
-  if (!bytes) return std::nullopt;
-  return decode_hdr(*bytes);
+// Up to `size` bytes of an entry, from `skip` bytes into it; a failure unless there are `at_least`.
+std::optional<std::string> HelpPair::read_part(const char* operation, help_ndx ndx, int skip,
+                                               int size, int at_least) {
+  const auto file_size = fsize(hlp_fd_);
+  if (!file_size) return std::nullopt;
+  if (ndx.help_pos >= *file_size) {
+    fail(does_not_exist(operation));
+    return std::nullopt;
+  }
+  std::string bytes(to_size(size), '\0');
+  const auto count = recfile_file(hlp_fd_).read_at(std::int64_t{ndx.help_pos} + skip, bytes);
+  if (!count || *count < to_size(at_least)) {
+    report_failure(operation, ndx.help_pos < 0 ? "Seek" : "Read", !count);
+    return std::nullopt;
+  }
+  return bytes.substr(0, *count);
 }
 
-std::optional<std::string> HelpPair::read_help(help_ndx ndx) const {
-  const bool too_long = ndx.help_len > longest_help_text + 1;
-  if (too_long) report_truncation();
-  auto text = read_part(hlp_fd_, "read_help", ndx, help_header_size,
-                        too_long ? longest_help_text : ndx.help_len, 1);
-  if (text && too_long) *text += form_feed;
-  return text;
+bool HelpPair::read_hdr(HelpEntry& entry) {
+  const auto ndx = read_ndx(entry.topic);
+  if (!ndx) return fail(does_not_exist("read_hdr"));
+  const auto bytes = read_part("read_hdr", *ndx, 0, help_header_size, help_header_size);
+  if (!bytes) return false;
+  entry.ndx = *ndx;
+  entry.header = decode_hdr(*bytes);
+  return true;
 }
 
-std::optional<HelpEntry> HelpPair::read_entry(int topic, help_ndx ndx) const {
-  const auto header = read_hdr(ndx);
-  const auto text = header ? read_help(ndx) : std::nullopt;
-  if (!text) return std::nullopt;
-  return HelpEntry{topic, ndx, *header, *text};
+bool HelpPair::read_help(HelpEntry& entry) {
+  const bool too_long = entry.ndx.help_len > longest_help_text + 1;
+  if (too_long) messages_.push_back(truncation_message());
+  const auto text = read_part("read_help", entry.ndx, help_header_size,
+                              too_long ? longest_help_text : entry.ndx.help_len, 1);
+  if (!text) return false;
+  entry.text = too_long ? *text + form_feed : *text;
+  return true;
 }
 
-bool HelpPair::write_hdr(const HelpEntry& entry) const {
+bool HelpPair::write_hdr(const HelpEntry& entry) {
   return recfile_file(hlp_fd_).write_at(entry.ndx.help_pos, encode_hdr(entry.header)) ||
          report_failure("write_hdr", "Write");
 }
 
-bool HelpPair::write_help(const HelpEntry& entry) const {
+bool HelpPair::write_help(const HelpEntry& entry) {
   return recfile_file(hlp_fd_).write_at(entry.ndx.help_text_pos(), entry.text) ||
          report_failure("write_help", "Write");
 }
 
 // The index learns of an entry only when all of it is there.
-bool HelpPair::append_entry(HelpEntry& entry) const {
+bool HelpPair::append_entry(HelpEntry& entry) {
   const auto end = fsize(hlp_fd_);
   if (!end) return false;
   if (*end > INT32_MAX) return report_failure("write_hdr", "Seek", false);
@@ -180,7 +200,7 @@ bool HelpPair::append_entry(HelpEntry& entry) const {
   return true;
 }
 
-bool HelpPair::add_help(int topic) const {
+bool HelpPair::add_help(int topic) {
   const auto count = help_count();
   if (!count) return false;
   for (int next = *count + 1; next <= topic; ++next) {
@@ -190,17 +210,15 @@ bool HelpPair::add_help(int topic) const {
   return true;
 }
 
-bool HelpPair::store_help(HelpEntry& entry, std::string_view text) const {
-  HelpEntry edited = entry;
-  edited.text = std::string(text) + form_feed;
-  if (!append_entry(edited)) return false;
-  write_ndx_ctl(waste_after_replacing(std::max(read_ndx_ctl(), 0), length(entry.text)));
-  entry = std::move(edited);
+bool HelpPair::store_help(HelpEntry& entry) {
+  const int old_length = entry.ndx.help_len;
+  if (!append_entry(entry)) return false;
+  write_ndx_ctl(waste_after_replacing(std::max(read_ndx_ctl(), 0), old_length));
   return true;
 }
 
 // Every entry in the file becomes a topic, in the order in which they lie.
-bool HelpPair::build_help_ndx() const {
+bool HelpPair::build_help_ndx() {
   const ScopedWindow notice(9, 24, 5, 32);
   clear_window(ATTR_REVERSE, ' ');
   box_window(double_line, ATTR_REVERSE);
@@ -219,12 +237,12 @@ bool HelpPair::build_help_ndx() const {
   }
   if (recfile_file(ndx_fd_).write_at(0, index)) return true;
   static_cast<void>(recfile_file(ndx_fd_).truncate(0));  // so that the next opening tries again
-  return help_prompt(HelpPrompt::cannot_create);
+  return fail_to_create();
 }
 
-bool HelpPair::copy_entries(const std::string& text_name, const std::string& index_name) const {
-  const auto texts = platform::open_file(text_name, platform::Open::overwrite);
-  const auto index = platform::open_file(index_name, platform::Open::overwrite);
+bool HelpPair::copy_entries(const std::string& text_name, const std::string& index_name) {
+  const auto texts = platform::open_file(text_name, platform::Open::create_new);
+  const auto index = platform::open_file(index_name, platform::Open::create_new);
   const auto count = help_count();
   if (!texts || !index || !count) return report_failure("write_help", "Write");
 
@@ -233,7 +251,7 @@ bool HelpPair::copy_entries(const std::string& text_name, const std::string& ind
   for (int topic = 1; topic <= *count; ++topic) {
     const help_ndx old = read_ndx(topic).value_or(help_ndx{});
     const int size = help_header_size + std::max<int>(old.help_len, 0);
-    const auto entry = read_part(hlp_fd_, "read_help", old, 0, size, size);
+    const auto entry = read_part("read_help", old, 0, size, size);
     if (!entry) return false;
     if (!texts->write(*entry)) return report_failure("write_help", "Write");
     records += encode_ndx({offset, old.help_len});
@@ -243,19 +261,21 @@ bool HelpPair::copy_entries(const std::string& text_name, const std::string& ind
          report_failure("write_help", "Write");
 }
 
-void HelpPair::compact() {
+bool HelpPair::compact() {
   const std::string new_texts = base_ + ".ohf";
   const std::string new_index = base_ + ".onf";
-  if (copy_entries(new_texts, new_index)) {
-    const platform::SignalsHeld held;
-    // The old index is of no use with the new texts, whereas a missing one is rebuilt exactly.
-    if (platform::rename_file(new_texts, base_ + ".HLP") &&
-        !platform::rename_file(new_index, base_ + ".NDX")) {
-      platform::remove_file(base_ + ".NDX");
-    }
-  }
-  platform::remove_file(new_texts);
-  platform::remove_file(new_index);
+  const auto remove_new_files = [&] {
+    platform::remove_file(new_texts);
+    platform::remove_file(new_index);
+  };
+  remove_new_files();  // another user's, perhaps, from a program that was killed
+  const bool done =
+      copy_entries(new_texts, new_index) && platform::rename_file(new_texts, base_ + ".HLP");
+  // The old index is of no use with the new texts, whereas a missing one is rebuilt exactly.
+  if (done && !platform::rename_file(new_index, base_ + ".NDX"))
+    platform::remove_file(base_ + ".NDX");
+  remove_new_files();
+  return done;
 }
 
 }  // namespace tarvo

@@ -1,15 +1,18 @@
 // A program's pair of help files: BASE.HLP holds the entries, BASE.NDX where each topic's lies.
 //
-// An operation that fails has said so on the message line. Entries are only ever appended; the ones
-// that have been replaced stay as waste until the pair is compacted.
+// Entries are only ever appended; the ones that have been replaced stay as waste until the pair is
+// compacted.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "help/help_header.h"
 #include "help/recfile.h"
+#include "platform/name_lock.h"
+#include "platform/signals.h"
 
 namespace tarvo {
 
@@ -35,50 +38,62 @@ enum class HelpPrompt { not_found, cannot_create };
 bool help_prompt(HelpPrompt kind);
 
 // Says that only the first longest_help_text bytes of a text are taken.
-void report_truncation();
+std::string truncation_message();
 
+// One program's turn at the pair, during which no other touches it and signals wait. A turn is
+// short and never waits for the user: what goes wrong in it is told when it ends.
 class HelpPair {
  public:
-  explicit HelpPair(std::string base) : base_(std::move(base)) {}
+  explicit HelpPair(std::string base);
   ~HelpPair() { close_files(); }
   HelpPair(const HelpPair&) = delete;
   HelpPair& operator=(const HelpPair&) = delete;
+  void end_turn();
 
-  // Offers to create a missing pair, and rebuilds a missing index.
-  [[nodiscard]] bool open_help(int topic);
-  // Opens the pair with a new index, which has no topics yet.
-  [[nodiscard]] bool create();
+  // Rebuilds a missing index. Without its texts the pair opens as one that has no topics.
+  [[nodiscard]] bool open_help();
+  [[nodiscard]] bool open_or_create();
   // Compacts the pair when there is enough waste.
-  void close_help();
+  bool close_help();
 
-  std::optional<help_ndx> read_ndx(int topic) const;
-  std::optional<HelpEntry> read_entry(int topic, help_ndx ndx) const;
-  bool write_hdr(const HelpEntry& entry) const;
+  std::optional<help_ndx> read_ndx(int topic);
+  // Finds where the entry of its topic lies, and reads its header.
+  [[nodiscard]] bool read_hdr(HelpEntry& entry);
+  [[nodiscard]] bool read_help(HelpEntry& entry);
+  [[nodiscard]] bool write_hdr(const HelpEntry& entry);
 
   // Appends empty topics until there is one with this number.
-  [[nodiscard]] bool add_help(int topic) const;
+  [[nodiscard]] bool add_help(int topic);
   // Appends the entry and makes it its topic's, which may be the next new one.
-  [[nodiscard]] bool append_entry(HelpEntry& entry) const;
-  // Gives the entry a new text, or leaves it as it is.
-  bool store_help(HelpEntry& entry, std::string_view text) const;
+  [[nodiscard]] bool append_entry(HelpEntry& entry);
+  // The same for an entry with a new text, counting the old one as waste.
+  [[nodiscard]] bool store_help(HelpEntry& entry);
 
  private:
-  bool open_files(RecfileMode text_mode);
+  bool fail(std::string message);
+  bool report_failure(const char* operation, const char* step, bool has_reason = true);
+  bool fail_to_create();
+  bool open_index();
   void close_files();
-  std::optional<int> help_count() const;
+  std::optional<std::int64_t> fsize(int handle);
+  std::optional<int> help_count();
   void write_ndx(int topic, help_ndx ndx) const;
-  int read_ndx_ctl() const;
+  int read_ndx_ctl();
   void write_ndx_ctl(int help_waste) const;
-  std::optional<help_hdr> read_hdr(help_ndx ndx) const;
-  std::optional<std::string> read_help(help_ndx ndx) const;
-  bool write_help(const HelpEntry& entry) const;
-  bool build_help_ndx() const;
-  bool copy_entries(const std::string& text_name, const std::string& index_name) const;
-  void compact();
+  std::optional<std::string> read_part(const char* operation, help_ndx ndx, int skip, int size,
+                                       int at_least);
+  bool write_help(const HelpEntry& entry);
+  bool build_help_ndx();
+  bool copy_entries(const std::string& text_name, const std::string& index_name);
+  bool compact();
 
-  std::string base_;
+  const std::string base_;
+  std::optional<platform::NameLock> lock_;
+  std::optional<platform::SignalsHeld> signals_held_;
   int hlp_fd_ = no_recfile;
   int ndx_fd_ = no_recfile;
+  std::vector<std::string> messages_;
+  bool cannot_create_ = false;
 };
 
 }  // namespace tarvo

@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
 
   platform::remove_file(base + ".HLP");
   HelpPair pair(base);
-  if (!pair.create()) fail(base, "cannot be created");
+  if (!pair.open_or_create()) fail(base, "cannot be created");
   // In the order of their numbers and without gaps, so that the index can be rebuilt from them.
   for (const auto& [topic, text] : topics) {
     HelpEntry entry{.topic = topic, .text = text + form_feed};

@@ -14,7 +14,7 @@ using ProgramHelp = FolderTest;
 
 void expect_texts(std::string_view help_file, const std::vector<int>& topics) {
   HelpPair pair(std::string(help_file.substr(0, help_file.find('.'))));
-  ASSERT_TRUE(pair.open_help(1));
+  ASSERT_TRUE(pair.open_help());
   for (const int topic : topics) {
     const auto ndx = pair.read_ndx(topic);
     EXPECT_GT(ndx.value_or(help_ndx{}).help_len, 60) << help_file << " lacks topic " << topic;

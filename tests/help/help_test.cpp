@@ -152,6 +152,30 @@ TEST_F(Help, TheOldTextSurvivesAnEditThatGoesWrong) {
   EXPECT_THAT(files_in(), ElementsAre("prog.HLP", "prog.NDX"));
 }
 
+TEST_F(Help, AnEditorThatFailsStoresNothing) {
+  make_pair("old\r\n");
+  const std::string before = contents("prog.HLP") + contents("prog.NDX");
+  install_script("edit", "echo half >$1; exit 1");
+  console.type("{F2}\r").expect(13, 2, "old").type("{Esc}");
+  EXPECT_TRUE(show());
+  EXPECT_EQ(contents("prog.HLP") + contents("prog.NDX"), before);
+}
+
+TEST_F(Help, ThePairIsLockedWhileItIsUsedButNeverWhileTheUserIsAsked) {
+  const auto is_free = [] { return platform::NameLock::take("PROG.hlp").has_value(); };
+  make_pair("old\r\n");
+  make_file("prog.NDX", index_of({{0, 41}, {0, 6}, {9999, 5}}));
+  set_disk_fault([&](std::string_view, Transfer) {
+    EXPECT_FALSE(is_free());
+    return false;
+  });
+  const auto expect_free = [&] { EXPECT_TRUE(is_free()); };
+  console.then(expect_free).expect(24, 1, not_found).type("{F10}");
+  console.then(expect_free).type("{F2}s{Esc}");
+  console.then(expect_free).expect_message("read_help() : Help Does Not Exist");
+  EXPECT_TRUE(show(3));
+}
+
 TEST_F(Help, AFailedCompactionKeepsTheOldPair) {
   for (const std::string failing : {"prog.ohf", "prog.onf"}) {
     make_pair("old\r\n");
