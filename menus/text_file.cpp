@@ -20,7 +20,7 @@ bool TextFile::open_text_file(std::string_view name, std::string_view mode) {
   using platform::Open;
   if (file_) return !failed_;
   const Open how = mode == "r" ? Open::read : mode == "r+" ? Open::update : Open::overwrite;
-  file_ = platform::open_file(expand_text(Tildes::expanded, name), how);
+  file_ = platform::open_file(expand_text(Tildes::expanded, name), how, platform::Links::refused);
   const auto size = file_ ? file_->size() : std::nullopt;
   failed_ = !size;
   writable_ = how != Open::read;

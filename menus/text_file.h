@@ -19,7 +19,8 @@ class TextFile {
   TextFile& operator=(const TextFile&) = delete;
 
   // "r" reads; "r+" also writes, from the end; "w" and "+" start the file anew. The name is
-  // expanded. Does nothing when the file is open already.
+  // expanded. Does nothing when the file is open already. These are files that a program names
+  // itself, so a symbolic link under such a name is refused.
   bool open_text_file(std::string_view name, std::string_view mode);
   [[nodiscard]] bool close_text_file();
   bool failed() const { return failed_; }

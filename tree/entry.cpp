@@ -74,7 +74,7 @@ void select_target_drive(Run& run) {
   run.target_drive = ask_drive(run, HelpKey::target_drive, 73).value_or(run.source_drive);
 }
 
-bool enter_user_id(Run& run) {
+void enter_user_id(Run& run) {
   draw_run_header();
   context_help(HelpKey::user_id);
   draw_frame(FrameStyle::double_line, {5, 16, 50, 4}, box_look);
@@ -85,7 +85,9 @@ bool enter_user_id(Run& run) {
   run.user_id = upcase(input_line(longest_entry));
   if (run.user_id.empty()) run.user_id = volume_label(run.source_drive).value_or("");
   if (run.user_id.empty()) run.user_id = "UNKNOWN";
+}
 
+bool write_user_id(const Run& run) {
   TextFile list_file;
   list_file.open_text_file("tvouser.id", "w");
   list_file.write_literal(run.user_id);

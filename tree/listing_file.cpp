@@ -22,11 +22,15 @@ using Failure = std::string;
 Failure run_lister(const Run& run) {
   write_line({12, 26}, "COMPILING TVOREE FOR DRIVE <Blink>" + run.source_drive + ":");
   move_cursor(corner);
+  // What has the name now may be a link, or a file into which a killed run's lister still writes.
+  platform::remove_file(run.temp_name());
+  TextFile temp_file;
+  temp_file.open_text_file(run.temp_name(), "w");
+  if (!temp_file.close_text_file()) return cannot("Write", run.temp_name());
   if (run_command(run.compile_command()) == 0) return "";
 
   // An exit code does not tell the lister's failure from the file's. One more line does.
-  TextFile temp_file;
-  temp_file.open_text_file(run.temp_name(), platform::file_exists(run.temp_name()) ? "r+" : "w");
+  temp_file.open_text_file(run.temp_name(), "r+");
   temp_file.write_text_line(true, "");
   return temp_file.close_text_file() ? "TVOD Failed Or Could Not Be Run."
                                      : cannot("Write", run.temp_name());

@@ -2,6 +2,7 @@
 
 #include "menus/devices.h"
 #include "platform/memory.h"
+#include "platform/name_lock.h"
 #include "platform/streams.h"
 #include "tree/entry.h"
 #include "tree/listing_file.h"
@@ -17,13 +18,22 @@ constexpr std::string_view items[] = {" &Display TVOREE     ", " &Print TVOREE  
                                       " &Write TVOREE       ", " &System Overview    ",
                                       " &Quit               "};
 
-// False when the run has gone back to the menu.
-bool compile_and_write(Run& run) {
+// One run: the questions, the listing file, and then what `use` does with it.
+void compile_and_write(Run& run, void (*use)(const Run&) = nullptr) {
   constexpr int least_free_bytes = 100;
   select_source_drive(run);
   select_target_drive(run);
   const bool has_room = menus::drive_free_bytes(run.target_drive) >= least_free_bytes;
-  return (has_room || free_space_warning(run)) && enter_user_id(run) && compile_tree(run);
+  if (!has_room && !free_space_warning(run)) return;
+  enter_user_id(run);
+
+  // The listing's lock covers the temporary file too, and lasts while the listing is being read.
+  const auto lock = platform::NameLock::take(run.listing_name());
+  if (!lock) {
+    report_failure(run.listing_name() + " Is In Use Elsewhere.");
+  } else if (write_user_id(run) && compile_tree(run) && use != nullptr) {
+    use(run);
+  }
 }
 
 }  // namespace
@@ -41,12 +51,8 @@ void tree_main() {
 void tree_menu(Run& run) {
   draw_menu_screen();
   switch (menus::choose({3, 2}, items, menus::reverse_bar)) {
-    case display_item:
-      if (compile_and_write(run)) display_tree(run);
-      break;
-    case print_item:
-      if (compile_and_write(run)) print_tree(run);
-      break;
+    case display_item: compile_and_write(run, display_tree); break;
+    case print_item: compile_and_write(run, print_tree); break;
     case write_item: compile_and_write(run); break;
     case overview_item: menus::show_overview(); break;
     case quit_item: menus::exit_screen();

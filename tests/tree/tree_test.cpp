@@ -128,6 +128,29 @@ TEST_F(Tree, EachFailureIsNamedAndTheTemporaryFileGoesAllTheSame) {
   }
 }
 
+TEST_F(Tree, NoneOfItsFilesIsWrittenThroughALink) {
+  make_file("TVOCONT.dat", "records");
+  const std::pair<const char*, std::string> cases[] = {{"tvoree-c.log", "C:\\TVOREE-C.LOG"},
+                                                       {"tvouser.id", "tvouser.id"}};
+  for (const auto& [link, name] : cases) {
+    fs::remove(link);
+    fs::create_symlink("TVOCONT.dat", link);
+    console.type("w\r\r\r");
+    expect_failure("Cannot Write " + name + '.');
+    fs::remove(link);
+  }
+  fs::create_symlink("TVOCONT.dat", "TVOREE-C.TMP");
+  console.type("w\r\r\r");
+  pass();
+
+  // A link that is planted at the last moment.
+  install_script("tvocmd",
+                 "ln -sf TVOCONT.dat TVOREE-C.TMP; exec '" TARVO_BIN_DIR "/tvocmd' \"$@\"");
+  console.type("w\r\r\r");
+  expect_failure("Cannot Write C:\\TVOREE-C.TMP.");
+  EXPECT_EQ(contents("TVOCONT.dat"), "records");
+}
+
 TEST_F(Tree, TheFreeSpaceWarningFillsItsBox) {
   run.target_drive = "A";
   console.expect(6, 14, "║    Drive A: May Not Have Sufficient Free Space.    ║");
