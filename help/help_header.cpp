@@ -6,8 +6,10 @@
 namespace tarvo {
 namespace {
 
+using Setting = int help_hdr::*;
+
 struct HeaderField {
-  int help_hdr::*member;
+  Setting member;
   int digits;
   int lowest;
   int highest;
@@ -62,7 +64,8 @@ help_hdr merge_hdr(help_hdr stored, const help_hdr& before, const help_hdr& afte
     if (after.*field.member != before.*field.member) stored.*field.member = after.*field.member;
   }
   if (is_on_screen(stored)) return stored;
-  for (const auto member : {&help_hdr::row, &help_hdr::col, &help_hdr::width, &help_hdr::height}) {
+  for (const Setting member :
+       {&help_hdr::row, &help_hdr::col, &help_hdr::width, &help_hdr::height}) {
     stored.*member = after.*member;
   }
   return stored;

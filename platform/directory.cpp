@@ -14,7 +14,7 @@ constexpr int directory_flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
 DirectoryEntry describe(int directory, const char* name) {
   using Kind = DirectoryEntry::Kind;
-  struct stat status {};
+  struct stat status = {};
   if (fstatat(directory, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return {.name = name};
   const Kind kind = S_ISDIR(status.st_mode)   ? Kind::directory
                     : S_ISLNK(status.st_mode) ? Kind::link

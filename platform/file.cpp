@@ -33,7 +33,7 @@ std::unique_ptr<File> wrapped(std::string_view name, std::unique_ptr<File> file)
 
 // Does what it may: not everyone can give a file away, and not every file system has permissions.
 void copy_access(const std::string& from, const std::string& to) {
-  struct stat status {};
+  struct stat status = {};
   if (stat(from.c_str(), &status) != 0) return;
   const int descriptor = open(to.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   const HostFile file(descriptor);

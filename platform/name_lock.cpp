@@ -16,7 +16,7 @@ namespace {
 // Each name has one byte of its folder to lock.
 struct flock byte_of(const std::filesystem::path& path, short type) {
   constexpr off_t large_prime = 1'000'000'000'000'037;
-  struct flock byte {};
+  struct flock byte = {};
   byte.l_type = type;
   byte.l_len = 1;
   for (const char c : upcase(path.filename().string())) {

@@ -52,9 +52,9 @@ void WriteQueue::push(Write&& write) {
 
 void WriteQueue::preview(const platform::File& file, std::int64_t offset,
                          std::span<char> buffer) const {
-  for (auto write = to_undo_.rbegin(); write != to_undo_.rend(); ++write) {
-    if (write->file == &file) overlay(write->offset, write->replaced, offset, buffer);
-  }
+  std::for_each(to_undo_.rbegin(), to_undo_.rend(), [&](const Write& write) {
+    if (write.file == &file) overlay(write.offset, write.replaced, offset, buffer);
+  });
   for (const Write& write : queued_) {
     if (write.file == &file) overlay(write.offset, write.bytes, offset, buffer);
   }

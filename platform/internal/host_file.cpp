@@ -70,7 +70,7 @@ bool HostFile::write(std::string_view bytes) {
 }
 
 std::optional<std::int64_t> HostFile::size() {
-  struct stat status {};
+  struct stat status = {};
   if (fstat(descriptor_, &status) != 0) return std::nullopt;
   return status.st_size;
 }
@@ -88,7 +88,7 @@ std::unique_ptr<File> open_host_file(const std::string& path, int flags) {
   const int descriptor = open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
   if (descriptor < 0) return nullptr;
   auto file = std::make_unique<HostFile>(descriptor);
-  struct stat status {};
+  struct stat status = {};
   if (fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
     errno = EISDIR;
     return nullptr;

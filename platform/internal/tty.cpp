@@ -38,7 +38,7 @@ void end_by_signal(int signal, siginfo_t* info, void* /*context*/) {
 
 void catch_signals() {
   for (const int signal : ending_signals) {
-    struct sigaction action {};
+    struct sigaction action = {};
     sigaction(signal, nullptr, &action);
     if (action.sa_handler == SIG_IGN) continue;
     action.sa_sigaction = end_by_signal;
