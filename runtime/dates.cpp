@@ -136,6 +136,8 @@ bool valid_date(std::string_view text) {
 
 std::string norm_date(std::string_view text, DateOrder order) {
   if (text.empty()) return pic_date("", stored_date);
+  if (order < DateOrder::year_month_day || order > DateOrder::day_month_year)
+    return std::string(text);
   std::string_view rest = text;
   DateTime date;
   if (order == DateOrder::year_month_day) date.year = scan_year(rest);

@@ -25,8 +25,8 @@ int week_day(int year, int month, int day);
 bool valid_date(std::string_view text);
 
 enum class DateOrder { year_month_day, month_day_year, day_month_year };
-// The stored form of a freely written date, or the text itself when it is none. An empty text is
-// today, and a missing year this year.
+// The stored form of a freely written date; the text itself when it is none, or when the order is
+// none of the three. An empty text is today, and a missing year this year.
 std::string norm_date(std::string_view text, DateOrder order);
 
 // 1 to 12 for a text that begins with a month's short name in either case, else 0.

@@ -75,14 +75,14 @@ void draw_box(int row, int col, int attr, int height, int width, int style) {
   line_down(row, col + width - 1, attr, height, style);
 }
 
-void draw_hline(int row, int col, int attr, int width) {
-  line_across(row, col, attr, width, box_style, Piece::left_tee, Piece::right_tee);
+void draw_hline(int row, int col, int attr, int width, int style) {
+  line_across(row, col, attr, width, style, Piece::left_tee, Piece::right_tee);
 }
 
-void draw_vline(int row, int col, int attr, int height) {
-  put_cell(row, col, attr | ATTR_BOX, line_code(box_style, Piece::top_tee));
-  line_down(row, col, attr, height, box_style);
-  put_cell(row + height - 1, col, attr | ATTR_BOX, line_code(box_style, Piece::bottom_tee));
+void draw_vline(int row, int col, int attr, int height, int style) {
+  put_cell(row, col, attr | ATTR_BOX, line_code(style, Piece::top_tee));
+  line_down(row, col, attr, height, style);
+  put_cell(row + height - 1, col, attr | ATTR_BOX, line_code(style, Piece::bottom_tee));
 }
 
 void show_keys(std::string_view text) {

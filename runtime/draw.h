@@ -30,8 +30,8 @@ inline constexpr int box_style = single_line;
 void box_window(int style, int attr);
 void draw_box(int row, int col, int attr, int height, int width, int style = box_style);
 // Separators end in tees, which join the sides of a box.
-void draw_hline(int row, int col, int attr, int width);
-void draw_vline(int row, int col, int attr, int height);
+void draw_hline(int row, int col, int attr, int width, int style = box_style);
+void draw_vline(int row, int col, int attr, int height, int style = box_style);
 
 // Writes the key-help line. "^" switches the highlight on and off, and what follows ">" is
 // highlighted and set flush right.

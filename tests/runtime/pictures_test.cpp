@@ -84,9 +84,15 @@ TEST_F(Dates, AreCheckedAndReadFromFreeText) {
   }
   using enum DateOrder;
   const std::tuple<const char*, DateOrder, const char*> cases[] = {
-      {"May 12, 1988", month_day_year, "880512"},  {"5/12", month_day_year, "910512"},
-      {"3rd of DEC 90", day_month_year, "901203"}, {"1988-5-2", year_month_day, "880502"},
-      {"13/13/88", day_month_year, "13/13/88"},    {"", month_day_year, "910315"}};
+      {"May 12, 1988", month_day_year, "880512"},
+      {"5/12", month_day_year, "910512"},
+      {"3rd of DEC 90", day_month_year, "901203"},
+      {"1988-5-2", year_month_day, "880502"},
+      {"13/13/88", day_month_year, "13/13/88"},
+      {"", month_day_year, "910315"},
+      {"5/12/88", DateOrder{3}, "5/12/88"},
+      {"5/12/88", DateOrder{-1}, "5/12/88"},
+      {"", DateOrder{3}, "910315"}};
   for (const auto& [text, order, date] : cases) EXPECT_EQ(norm_date(text, order), date);
 }
 

@@ -35,6 +35,10 @@ TEST_F(Windows, AppearInOnePieceAndUncoverWhatWasBeneath) {
     EXPECT_EQ(console.at(3, 1, 9), "..├─┬──┤.");
     EXPECT_EQ(console.at(5, 1, 9), "..╚═┴══╝.");
     EXPECT_EQ(console.cursor(), Place(4, 4));
+    draw_hline(2, 1, ATTR_BRIGHT, 6, double_line);
+    draw_vline(2, 3, ATTR_BRIGHT, 3, double_line);
+    EXPECT_EQ(composed().at(3, 1, 9), "..╠═╦══╣.");
+    EXPECT_EQ(console.at(4, 5, 1) + console.at(5, 5, 1), "║╩");
   }
   EXPECT_EQ(composed().row(3), std::string(80, '.'));
 }
