@@ -6,7 +6,9 @@
 #include "menus/text.h"
 #include "menus/text_file.h"
 #include "platform/bytes.h"
+#include "platform/console.h"
 #include "platform/keyboard.h"
+#include "platform/program.h"
 
 namespace tarvo::menus {
 namespace {
@@ -26,8 +28,13 @@ void version_box() {
   write_line({23, 67}, "Version 2.0a");
 }
 
-void hold_screen_after(int exit_code) {
-  if (exit_code != 0) platform::pause_in_place(any_key_prompt);
+// A program that a signal has ended had no chance to say so itself.
+void hold_screen_after(std::string_view name, int exit_code) {
+  if (exit_code == 0) return;
+  if (const auto signal = platform::ending_signal(exit_code)) {
+    platform::console().add_line(std::string(name) + " was ended by " + *signal + '.');
+  }
+  platform::pause_in_place(any_key_prompt);
 }
 
 }  // namespace
@@ -88,11 +95,11 @@ int choose(Place place, std::span<const std::string_view> items, Colours mono_ba
   return bar_menu(place);
 }
 
-void start_program(std::string_view name) { hold_screen_after(run_program(name)); }
+void start_program(std::string_view name) { hold_screen_after(name, run_program(name)); }
 
 void show_overview() {
   clear_screen(plain_screen);
-  hold_screen_after(run_command("tvob tvoread.me"));
+  hold_screen_after("tvob", run_command("tvob tvoread.me"));
 }
 
 void exit_screen() {

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/ascii.h"
@@ -105,6 +107,12 @@ std::optional<int> run_and_read(const std::string& path, const Arguments& argume
     }
   }
   return wait_for_child(*child);
+}
+
+std::optional<std::string> ending_signal(int exit_code) {
+  const int signal = exit_code - signal_exit_base;
+  if (signal <= 0 || signal >= NSIG) return std::nullopt;
+  return formatted("signal %d (%s)", signal, strsignal(signal));
 }
 
 void replace_program(const std::string& path) {

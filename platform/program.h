@@ -29,6 +29,9 @@ enum class Voice { normal, quiet };
 std::optional<int> run_and_read(const std::string& path, const Arguments& arguments, Voice voice,
                                 const std::function<bool(std::string_view)>& consume);
 
+// The signal that an exit code from these stands for, as in "signal 9 (Killed)", if it is one.
+std::optional<std::string> ending_signal(int exit_code);
+
 // Puts another program in this one's place. Returns only when that has failed.
 void replace_program(const std::string& path);
 

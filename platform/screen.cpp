@@ -18,6 +18,15 @@ bool on_screen(int row, int col) {
   return row >= 0 && row < screen_rows && col >= 0 && col < screen_cols;
 }
 
+// On the PC an empty screen is black. Whoever writes next expects the terminal's own background.
+Frame with_black_as_background(Frame picture) {
+  const auto is_blank_and_black = [](Cell cell) {
+    return cell.ch == ' ' && (cell.attr & 0x70) == 0;
+  };
+  for (auto& row : picture.cells) std::ranges::replace_if(row, is_blank_and_black, Cell{});
+  return picture;
+}
+
 }  // namespace
 
 Adapter video_adapter() { return console().has_colour() ? Adapter::vga : Adapter::mono; }
@@ -66,7 +75,7 @@ void sound_bell() {
 
 void release_terminal(Leave where) {
   if (!console_is_open()) return;
-  show_screen();
+  console().show(with_black_as_background(frame));
   console().release(where);
 }
 

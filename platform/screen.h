@@ -27,7 +27,8 @@ void show_screen_if_due();
 void repaint_screen();
 void sound_bell();
 
-// Shows the screen and gives the terminal back, for a child, a message or the shell.
+// Shows the screen and gives the terminal back, for a child, a message or the shell. Blank black
+// cells are left in the terminal's own background.
 void release_terminal(Leave where = Leave::at_cursor);
 
 }  // namespace tarvo::platform

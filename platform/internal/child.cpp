@@ -107,7 +107,7 @@ int wait_for_child(int child) {
   }
   sigprocmask(SIG_SETMASK, &before, nullptr);
   if (ending != 0) std::raise(ending);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : signal_exit_base + WTERMSIG(status);
 }
 
 int wait_for_quiet_child(int child) {

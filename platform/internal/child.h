@@ -17,8 +17,11 @@ struct ChildSetup {
 std::optional<int> start_child(const std::string& path, const std::vector<std::string>& arguments,
                                const ChildSetup& setup = {});
 
-// The child's exit code, or 128 plus the signal that ended it. The terminal's Ctrl-C is the child's
-// business alone. Any other ending signal is passed on, and acts here once the child has gone.
+inline constexpr int signal_exit_base = 128;
+
+// The child's exit code, or signal_exit_base plus the signal that ended it. The terminal's Ctrl-C
+// is the child's business alone. Any other ending signal is passed on, and acts here once the child
+// has gone.
 int wait_for_child(int child);
 
 // The same for a child that has no terminal. Should it hang, the user can have it ended with Esc.

@@ -140,8 +140,8 @@ class Terminal final : public Console {
 std::string unmet_need(const std::optional<Terminfo>& info) {
   if (!tty::is_present()) return "a terminal for its input and output";
   if (!info) {
-    return "a known terminal that can place its cursor; TERM is \"" + setting("TERM").value_or("") +
-           '"';
+    return formatted("a known terminal, not \"%s\"; try TERM=xterm-256color",
+                     setting("TERM").value_or("").c_str());
   }
   const tty::Size size = terminal_size(*info);
   if (size.rows >= rows_needed && size.cols >= screen_cols) return "";

@@ -65,6 +65,8 @@ TEST_P(Menus, StartTheRightProgramsShowTheOverviewAndLeaveTheClosingScreen) {
 
   EXPECT_EQ(program.type("q").wait_for_exit(), 0);
   EXPECT_EQ(program.row(23), "║ THANK YOU FOR USING TARVO" + repeat(" ", 39) + "Version 2.0a ║");
+  for (const int row : {1, 19, 25}) EXPECT_TRUE(program.has_own_background(row, 40)) << row;
+  EXPECT_EQ(program.attr(22, 2), 0x1F);
   EXPECT_EQ(program.cursor(), Place(1, 1));
   EXPECT_TRUE(program.is_as_found());
 }
@@ -87,13 +89,16 @@ using MainMenu = FolderTest;
 
 TEST_F(MainMenu, LeavesTheWordsOfAFailureOnTheScreenUntilAKey) {
   install_script("tvocont", "printf 'my last words' >&2; exit 1");
+  install_script("tvopb", "kill -KILL $$");
   PtyProgram program({"tvomain"});
   program.wait_for(menu_is_up);
   install_script("tvoree", "");
   make_file(outside("bin/tvoree"), "not a program");
-  const std::pair<const char*, const char*> cases[] = {{"cm", "my last words"},
-                                                       {"u", "Unable to run tvoree"},
-                                                       {"s", "tvob: cannot read tvoread.me"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"cm", "my last words"},
+      {"pm", "tvopb was ended by signal 9 (Killed)."},
+      {"u", "Unable to run tvoree"},
+      {"s", "tvob: cannot read tvoread.me"}};
   for (const auto& [keys, words] : cases) {
     program.type(keys).wait_for("To Continue, Press Any Key");
     EXPECT_TRUE(program.shows(words)) << program.text();

@@ -158,7 +158,7 @@ TEST_F(Terminal, OneThatWillNotDoGivesOneLineAndExitCode1) {
       {{.in_child = [] { dup2(open("/dev/null", O_RDONLY), STDIN_FILENO); }},
        "TARVO needs a terminal for its input and output."},
       {{.in_child = [] { set_env("TERM", "nonesuch"); }},
-       "TARVO needs a known terminal that can place its cursor; TERM is \"nonesuch\"."},
+       "TARVO needs a known terminal, not \"nonesuch\"; try TERM=xterm-256color."},
   };
   for (const auto& [launch, line] : cases) {
     PtyProgram program(probe, launch);

@@ -215,6 +215,10 @@ int PtyProgram::attr(int row, int col) const {
          pc_colour(cell.fg, 7);
 }
 
+bool PtyProgram::has_own_background(int row, int col) const {
+  return (state_->cell(row, col).bg.type & VTERM_COLOR_DEFAULT_BG) != 0;
+}
+
 std::string PtyProgram::look(int row, int col) const {
   const VTermScreenCellAttrs attrs = state_->cell(row, col).attrs;
   return std::string(attrs.bold != 0 ? "bold " : "") + (attrs.underline != 0 ? "underline " : "") +

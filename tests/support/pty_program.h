@@ -48,6 +48,7 @@ class PtyProgram final : public ScreenText {
   std::string glyph(int row, int col) const override;
   // The cell's colours as a PC attribute.
   int attr(int row, int col) const;
+  bool has_own_background(int row, int col) const;
   // Those of "bold", "underline", "blink" and "reverse" that apply, each followed by a blank.
   std::string look(int row, int col) const;
   Place cursor() const;
