@@ -1,4 +1,5 @@
-// Reading a tree of host directories, however deep, without ever following a symbolic link.
+// Reading a tree of host directories without ever following a symbolic link. Each level holds a
+// descriptor, so the limit on open files bounds the depth.
 #pragma once
 
 #include <cstdint>
