@@ -4,7 +4,6 @@
 #include "companions/companions.h"
 #include "companions/notice.h"
 #include "platform/ascii.h"
-#include "platform/names.h"
 #include "platform/printer.h"
 #include "platform/streams.h"
 #include "platform/writer.h"
@@ -40,10 +39,10 @@ std::unique_ptr<platform::File> open_target(const std::optional<std::string>& ta
   constexpr std::string_view printer_names[] = {"PRN", "PRN:", "LPT1", "LPT1:"};
   if (!target) return platform::standard_output();
   if (std::ranges::count(printer_names, upcase(*target)) > 0) return platform::open_printer();
-  // A drive may be shared with people who can plant a link on it.
+  // A temporary file is named by a program, so a link under its name is none of the user's doing.
   using platform::Links;
-  return platform::open_file(*target, platform::Open::overwrite,
-                             platform::has_drive(*target) ? Links::refused : Links::followed);
+  const Links links = upcase(*target).ends_with(".TMP") ? Links::refused : Links::followed;
+  return platform::open_file(*target, platform::Open::overwrite, links);
 }
 
 // Opens the target only now, when the command is known to have something to work on.

@@ -91,8 +91,11 @@ bool HelpPair::open_or_create() {
 }
 
 bool HelpPair::open_index() {
+  const bool is_new = !platform::file_exists(base_ + ".NDX");
   ndx_fd_ = recfile_open(base_ + ".NDX", RecfileMode::create_if_missing, ndx_size);
-  return ndx_fd_ != no_recfile || fail_to_create();
+  if (ndx_fd_ == no_recfile) return fail_to_create();
+  if (is_new) platform::copy_access(base_ + ".HLP", base_ + ".NDX");
+  return true;
 }
 
 void HelpPair::close_files() {
@@ -269,11 +272,14 @@ bool HelpPair::compact() {
     platform::remove_file(new_index);
   };
   remove_new_files();  // another user's, perhaps, from a program that was killed
-  const bool done =
-      copy_entries(new_texts, new_index) && platform::rename_file(new_texts, base_ + ".HLP");
-  // The old index is of no use with the new texts, whereas a missing one is rebuilt exactly.
-  if (done && !platform::rename_file(new_index, base_ + ".NDX"))
-    platform::remove_file(base_ + ".NDX");
+  const auto replace = [](const std::string& old_name, const std::string& new_name) {
+    platform::copy_access(old_name, new_name);
+    return platform::rename_file(new_name, old_name);
+  };
+  const bool done = copy_entries(new_texts, new_index) && replace(base_ + ".HLP", new_texts);
+  // The old index is of no use with the new texts, whereas an empty one is rebuilt exactly.
+  if (done && !replace(base_ + ".NDX", new_index))
+    static_cast<void>(recfile_file(ndx_fd_).truncate(0));
   remove_new_files();
   return done;
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,18 +32,6 @@ std::unique_ptr<File> wrapped(std::string_view name, std::unique_ptr<File> file)
   return file && file_wrapper ? file_wrapper(name, std::move(file)) : std::move(file);
 }
 
-// Does what it may: not everyone can give a file away, and not every file system has permissions.
-void copy_access(const std::string& from, const std::string& to) {
-  struct stat status = {};
-  if (stat(from.c_str(), &status) != 0) return;
-  const int descriptor = open(to.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  const HostFile file(descriptor);
-  for (const uid_t owner : {status.st_uid, geteuid()}) {
-    if (fchown(descriptor, owner, status.st_gid) == 0) break;
-  }
-  fchmod(descriptor, status.st_mode & ACCESSPERMS);
-}
-
 }  // namespace
 
 std::unique_ptr<File> open_file(std::string_view name, Open mode, Links links) {
@@ -67,12 +56,28 @@ bool sync_folder_of(std::string_view name) {
   return descriptor >= 0 && wrapped(".", std::make_unique<HostFile>(descriptor))->sync();
 }
 
+void copy_access(std::string_view from, std::string_view to) {
+  const auto source = host_path(from);
+  const auto target = host_path(to);
+  struct stat status = {};
+  if (!source || !target || stat(source->c_str(), &status) != 0) return;
+  const int descriptor = open(target->c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  const HostFile file(descriptor);
+  for (const uid_t owner : {status.st_uid, geteuid()}) {
+    if (fchown(descriptor, owner, status.st_gid) == 0) break;
+  }
+  fchmod(descriptor, status.st_mode & ACCESSPERMS);
+
+  const char* const acl_name = "system.posix_acl_access";
+  std::array<char, 4096> acl{};
+  const auto size = getxattr(source->c_str(), acl_name, acl.data(), acl.size());
+  if (size > 0) fsetxattr(descriptor, acl_name, acl.data(), to_size(size), 0);
+}
+
 bool rename_file(std::string_view from, std::string_view to) {
   const auto source = host_path(from);
   const auto target = host_path(to);
-  if (!source || !target) return false;
-  copy_access(*target, *source);
-  return std::rename(source->c_str(), target->c_str()) == 0;
+  return source && target && std::rename(source->c_str(), target->c_str()) == 0;
 }
 
 std::optional<std::string> read_file(std::string_view name, std::size_t limit) {

@@ -52,8 +52,9 @@ bool file_exists(std::string_view name);
 bool remove_file(std::string_view name);
 // Returns when the entries of the folder that holds this file are on the disk.
 [[nodiscard]] bool sync_folder_of(std::string_view name);
-// Replaces `to`, which keeps its spelling and permissions, and as far as the host allows its owner
-// and group.
+// Gives `to` the permissions of `from`, and its owner and group, as far as the host allows.
+void copy_access(std::string_view from, std::string_view to);
+// Replaces `to`, which keeps the spelling that it had.
 [[nodiscard]] bool rename_file(std::string_view from, std::string_view to);
 
 // A file's contents, or their first `limit` bytes.

@@ -160,8 +160,8 @@ Terminfo usable_terminal() {
 }  // namespace
 
 bool terminal_is_at_hand() {
-  static const bool will_do = unmet_need(load_terminfo()).empty();
-  return tty::is_in_foreground() && will_do;
+  static const std::optional<Terminfo> info = load_terminfo();
+  return tty::is_in_foreground() && unmet_need(info).empty();
 }
 
 Console& open_terminal() {

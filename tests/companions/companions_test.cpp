@@ -28,6 +28,10 @@ TEST_F(Companions, TvocmdRunsTypesAndDeletes) {
   EXPECT_EQ(contents("Said.txt"), "3:$HOME * `x`\n");
   EXPECT_EQ(tvocmd("TYPE said.TXT > Prn:"), 0);
   EXPECT_EQ(contents(outside("printer")), contents("Said.txt"));
+  fs::create_symlink("Said.txt", "link");
+  EXPECT_EQ(tvocmd("say > C:\\LINK"), 4);
+  EXPECT_EQ(contents("Said.txt"), "0:\n");
+  fs::remove("link");
   EXPECT_EQ(tvocmd("del C:\\SAID.TXT"), 0);
   EXPECT_THAT(files_in(), ElementsAre());
 }

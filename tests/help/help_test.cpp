@@ -191,6 +191,7 @@ TEST_F(Help, AFailedCompactionKeepsTheOldPair) {
 
 TEST_F(Help, ALostOrCutIndexIsRebuilt) {
   make_pair("first\r\n");
+  fs::permissions("prog.HLP", fs::perms{0666});
   const std::string index = contents("prog.NDX");
   for (const bool lost : {true, false}) {
     make_file("prog.NDX", "cut");
@@ -198,6 +199,7 @@ TEST_F(Help, ALostOrCutIndexIsRebuilt) {
     console.expect(13, 2, "second").type("{Esc}");
     EXPECT_TRUE(show(2));
     EXPECT_EQ(contents("prog.NDX"), index);
+    EXPECT_EQ(fs::status("prog.NDX").permissions(), fs::perms{0666});
   }
 }
 
