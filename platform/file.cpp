@@ -53,7 +53,8 @@ bool remove_file(std::string_view name) {
 bool sync_folder_of(std::string_view name) {
   const auto path = host_path(name);
   const int descriptor = path ? open_folder_of(*path) : -1;
-  return descriptor >= 0 && wrapped(".", std::make_unique<HostFile>(descriptor))->sync();
+  if (descriptor < 0) return errno == EACCES;  // one that may not be read is left to the host
+  return wrapped(".", std::make_unique<HostFile>(descriptor))->sync();
 }
 
 void copy_access(std::string_view from, std::string_view to) {

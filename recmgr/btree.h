@@ -4,8 +4,8 @@
 // elements are the path, which a search or a step sets and on which the changes work. A changed
 // node is staged in the index file at once.
 //
-// Unless a node splits, every write leaves a tree that can be searched. A change that was cut short
-// may leave a separator higher than the values below it, but never lower.
+// Unless a node splits, every complete write leaves a tree that can be searched. A change that was
+// cut short may leave a separator higher than the values below it, but never lower.
 #pragma once
 
 #include <unordered_map>

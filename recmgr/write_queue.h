@@ -1,7 +1,7 @@
 // The writes of one change to a pair, which wait in memory until all of them are known.
 //
 // They are made in the order in which they were queued, whichever file they go to, and undone in
-// the opposite order. However a change is cut short, the files thus hold its first so many writes.
+// the opposite order. A change that stops between two writes thus leaves its first so many.
 #pragma once
 
 #include <string>
