@@ -54,13 +54,13 @@ std::string objection(const FormField& field, const Record& record) {
 }  // namespace
 
 int enter_field(const FormField& field, Record& record) {
-  const auto [row, col] = field.at;
+  const Place at = field.at;
   const std::string original = edit_text(field, record);
   if (field.field.type == FieldType::text) store_text(field, original, record);
   if (!field.prompt.empty()) show_prompt(field.prompt, field.hint);
 
   std::string text = original;
-  while (input_field(row, col, ATTR_UNDERLINE, field.width, field.topic, field.input, text,
+  while (input_field(at.row, at.col, ATTR_UNDERLINE, field.width, field.topic, field.input, text,
                      {KESC, KTAB}) == 0) {
     Record candidate = record;
     store_text(field, text, candidate);
@@ -78,7 +78,7 @@ int enter_field(const FormField& field, Record& record) {
   if (field.check == Check::none) {
     show_field(field, record);
   } else {
-    print_padded(row, col, ATTR_UNDERLINE, field.width, original);
+    print_padded(at.row, at.col, ATTR_UNDERLINE, field.width, original);
   }
   return end_key();
 }

@@ -18,7 +18,7 @@ std::optional<std::string> drive_folder(char letter) {
   if (!folder || !fs::is_directory(*folder, error)) return std::nullopt;
   const fs::path real = fs::canonical(*folder, error);
   if (error) return std::nullopt;
-  return real;
+  return real.string();
 }
 
 std::optional<std::int64_t> drive_free_space(char letter) {

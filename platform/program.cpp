@@ -57,7 +57,7 @@ std::optional<std::string> find_program(std::string_view name) {
   for (const std::string& folder : folders) {
     for (const char* extension : {".COM", ".EXE", "", ".BAT"}) {
       const fs::path path = fs::path(folder) / match_name(folder, base + extension);
-      if (is_executable(path)) return path;
+      if (is_executable(path)) return path.string();
     }
   }
   return not_found();
@@ -70,7 +70,7 @@ std::optional<std::string> find_host_program(std::string_view name) {
   }
   for (const std::string& folder : path_folders()) {
     const fs::path path = fs::path(folder) / name;
-    if (is_executable(path)) return path;
+    if (is_executable(path)) return path.string();
   }
   return not_found();
 }
