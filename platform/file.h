@@ -30,7 +30,8 @@ class File {
   [[nodiscard]] virtual bool sync() = 0;
   // Takes the advisory lock until the file is closed. False when someone else has it.
   [[nodiscard]] virtual bool lock() = 0;
-  // For a caller who needs to know that it worked; the destructor closes silently.
+  // For a caller who needs to know that it worked; the destructor closes silently. Waits until a
+  // device has taken all that write() gave it, and here too Esc makes it fail.
   [[nodiscard]] virtual bool close() = 0;
 };
 

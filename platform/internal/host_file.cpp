@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,6 +28,25 @@ bool write_all(int descriptor, std::string_view bytes, auto wait_for_room) {
     bytes.remove_prefix(to_size(count));
   }
   return true;
+}
+
+bool is_device(int descriptor) {
+  struct stat status = {};
+  return fstat(descriptor, &status) == 0 && S_ISCHR(status.st_mode);
+}
+
+// A driver accepts bytes before its device has them, and closing may cancel them. A USB printer has
+// them all when it is ready for more, and a serial one when its queue is empty too.
+bool wait_until_taken(int descriptor) {
+  for (const Patience patience;;) {
+    pollfd device{.fd = descriptor, .events = POLLOUT, .revents = 0};
+    poll(&device, 1, 0);
+    if ((device.revents & (POLLHUP | POLLERR)) != 0) return false;
+    int queued = 0;
+    if (isatty(descriptor) != 0) ioctl(descriptor, TIOCOUTQ, &queued);
+    if (device.revents == POLLOUT && queued == 0) return true;
+    if (!patience.wait()) return false;
+  }
 }
 
 }  // namespace
@@ -65,8 +86,11 @@ bool HostFile::write_at(std::int64_t offset, std::string_view bytes) {
 }
 
 bool HostFile::write(std::string_view bytes) {
-  return write_all(descriptor_, bytes,
-                   [this, patience = Patience()] { return patience.wait(descriptor_, POLLOUT); });
+  const bool accepted = write_all(descriptor_, bytes, [this, patience = Patience()] {
+    return patience.wait(descriptor_, POLLOUT);
+  });
+  job_ = accepted ? Job::under_way : Job::failed;
+  return accepted;
 }
 
 std::optional<std::int64_t> HostFile::size() {
@@ -82,7 +106,14 @@ bool HostFile::sync() { return fsync(descriptor_) == 0 || errno == EINVAL; }
 // On a file system without locks nobody can hold one, and work goes on as it would on DOS.
 bool HostFile::lock() { return flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
 
-bool HostFile::close() { return ::close(std::exchange(descriptor_, -1)) == 0; }
+bool HostFile::close() {
+  bool whole = true;
+  if (job_ != Job::none && is_device(descriptor_)) {
+    whole = job_ == Job::under_way && wait_until_taken(descriptor_);
+    if (!whole) tcflush(descriptor_, TCOFLUSH);  // or a serial line would hold up the closing
+  }
+  return ::close(std::exchange(descriptor_, -1)) == 0 && whole;
+}
 
 std::unique_ptr<File> open_host_file(const std::string& path, int flags) {
   const int descriptor = open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);

@@ -23,7 +23,10 @@ class HostFile : public File {
   bool close() override;
 
  private:
+  enum class Job { none, under_way, failed };  // what has come of write()
+
   int descriptor_;
+  Job job_ = Job::none;
 };
 
 // Takes the flags of open(2). Never opens a directory and never waits for a pipe's other end.
