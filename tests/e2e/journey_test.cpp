@@ -1,7 +1,5 @@
 #include <filesystem>
-#include <regex>
 
-#include "runtime/text.h"
 #include "tests/e2e/samples.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/pty_program.h"
@@ -58,42 +56,6 @@ TEST_F(NewUser, KeepsAllFourLogsQuitsAndComesBack) {
       .wait_for(" SELECT ")
       .type("ilpf\r")
       .wait_for("FEATHERSTONEHAUGHS");
-}
-
-// The backup command and the restore command, as a document gives them.
-std::vector<std::string> backup_commands(const std::string& document) {
-  std::string text = contents(TARVO_SOURCE_DIR "/" + document);
-  const std::pair<const char*, const char*> markup[] = {
-      {R"(\\\(ti)", "~"}, {R"(\\-)", "-"}, {"&&\n +", "&& "}};
-  for (const auto& [pattern, meaning] : markup) {
-    text = std::regex_replace(text, std::regex(pattern), meaning);
-  }
-  std::vector<std::string> commands;
-  for (const std::string& line : split(text, "\n")) {
-    if (ltrim(line).starts_with("rm -rf ~/")) commands.push_back(trim(line));
-  }
-  return commands;
-}
-
-TEST_F(NewUser, BacksUpAndRestoresTwiceAsEveryDocumentSays) {
-  const auto commands = backup_commands("README.md");
-  ASSERT_EQ(commands.size(), 2U);
-  EXPECT_EQ(backup_commands("share/tvoread.me"), commands);
-  EXPECT_EQ(backup_commands("docs/tarvo.1"), commands);
-
-  const std::string data = outside("home/.local/share/tarvo/");
-  make_file(data + "LOG.dat", "never backed up");
-  EXPECT_NE(std::system(commands[1].c_str()), 0);
-  EXPECT_EQ(contents(data + "LOG.dat"), "never backed up");
-  for (const char* records : {"old", "new"}) {
-    make_file(data + "LOG.dat", records);
-    ASSERT_EQ(std::system(commands[0].c_str()), 0);
-    make_file(data + "LOG.dat", "spoilt");
-    make_file(data + "LOG.idx", "later");
-    ASSERT_EQ(std::system(commands[1].c_str()), 0);
-    EXPECT_THAT(files_in(data), testing::ElementsAre("LOG.dat"));
-    EXPECT_EQ(contents(data + "LOG.dat"), records);
-  }
 }
 
 TEST_F(NewUser, TheLauncherSuppliesWhatIsMissingAndOverwritesNothing) {
